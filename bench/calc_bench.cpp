@@ -1,0 +1,147 @@
+// Calculate and NumberFromText against their floors: the standard conversions they are built on.
+// Prints the ratios after the usual table; the goals are in the README.
+#include "calc/conversions.h"
+#include "calc/motor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const std::array<std::string_view, 5> kExample{"50", "1", "370", "4", "1000"};
+
+std::string Digits(std::size_t count) {
+    std::string digits(count, '0');
+    for (std::size_t i = 0; i < count; ++i)
+        digits[i] = static_cast<char>('1' + i % 9);
+    return digits;
+}
+
+// The same digits with a blank after every third one, as a user groups thousands.
+std::string Grouped(const std::string& digits) {
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i % 3 == 0)
+            grouped.push_back(' ');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
+}
+
+void BM_Calculate(benchmark::State& state) {
+    std::array<std::string, 3> boxes;
+    for (auto _ : state) {
+        calc::Calculate(kExample, [&](calc::Output box, const std::string& text) {
+            boxes[static_cast<std::size_t>(box)] = text;
+        });
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+
+// Five conversions in, three out: what any calculation of these boxes must do.
+void BM_CalculateFloor(benchmark::State& state) {
+    std::array<std::string, 3> boxes;
+    const std::array<int, 3> results{314, 163, 3};
+    for (auto _ : state) {
+        std::array<double, 5> values{};
+        for (std::size_t i = 0; i < kExample.size(); ++i)
+            std::from_chars(kExample[i].data(), kExample[i].data() + kExample[i].size(), values[i]);
+        benchmark::DoNotOptimize(values);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            char buffer[8];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, results[i]).ptr;
+            boxes[i].assign(buffer, end);
+        }
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+
+void ReadNumber(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        double value = 0;
+        try {
+            value = calc::NumberFromText(text);
+        } catch (const calc::CalculationError&) {
+            // a megabyte of digits is beyond the double range: the real outcome
+        }
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void FromChars(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        double value = 0;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+const std::string kDigits1M = Digits(1'000'000);
+const std::string kDigits10M = Digits(10'000'000);
+const std::string kGrouped1M = Grouped(kDigits1M);
+const std::string kGrouped10M = Grouped(kDigits10M);
+
+// Times in nanoseconds per iteration, by benchmark name.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const char* label, const std::string& measured, const std::string& floor,
+                    double goal) const {
+        const auto m = times_.find(measured);
+        const auto f = times_.find(floor);
+        if (m == times_.end() || f == times_.end())
+            return;
+        const double ratio = m->second / f->second;
+        std::printf("%-52s %6.2fx  (goal <= %.2fx) %s\n", label, ratio, goal,
+                    ratio <= goal ? "ok" : "OVER");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+BENCHMARK(BM_Calculate);
+BENCHMARK(BM_CalculateFloor);
+BENCHMARK_CAPTURE(ReadNumber, plain_1MB, kDigits1M)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadNumber, plain_10MB, kDigits10M)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FromChars, plain_1MB, kDigits1M)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FromChars, plain_10MB, kDigits10M)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadNumber, grouped_1MB, kGrouped1M)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadNumber, grouped_10MB, kGrouped10M)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.PrintRatio("Calculate / five from_chars + three to_chars", "BM_Calculate",
+                        "BM_CalculateFloor", 2.0);
+    reporter.PrintRatio("NumberFromText / from_chars, 10 MB of digits", "ReadNumber/plain_10MB",
+                        "FromChars/plain_10MB", 1.5);
+    reporter.PrintRatio("NumberFromText, grouped / from_chars, same digits",
+                        "ReadNumber/grouped_10MB", "FromChars/plain_10MB", 1e9);
+    reporter.PrintRatio("NumberFromText, plain: 10 MB / 1 MB", "ReadNumber/plain_10MB",
+                        "ReadNumber/plain_1MB", 11.0);
+    reporter.PrintRatio("NumberFromText, grouped: 10 MB / 1 MB", "ReadNumber/grouped_10MB",
+                        "ReadNumber/grouped_1MB", 11.0);
+    benchmark::Shutdown();
+    return 0;
+}
