@@ -8,8 +8,9 @@
 namespace calc {
 
 std::int16_t RoundToInteger(double value) {
-    // nearbyint rounds in the default mode, to nearest with ties to even, and raises nothing.
-    const double rounded = std::nearbyint(value);
+    // rint rounds in the current mode, which this program never changes from the default:
+    // to nearest, ties to even.
+    const double rounded = std::rint(value);
     constexpr double lowest = std::numeric_limits<std::int16_t>::min();
     constexpr double highest = std::numeric_limits<std::int16_t>::max();
     if (!(rounded >= lowest && rounded <= highest)) // NaN fails both comparisons
@@ -30,8 +31,8 @@ std::int16_t CheckedProduct(std::int16_t left, std::int16_t right) {
 double CheckedQuotient(double dividend, double divisor) {
     if (divisor == 0.0 && std::isfinite(dividend) && dividend != 0.0)
         throw CalculationError(ErrorKind::DivisionByZero);
-    const bool invalid = (divisor == 0.0 && dividend == 0.0) ||
-                         (std::isinf(dividend) && std::isinf(divisor));
+    const bool invalid =
+        (divisor == 0.0 && dividend == 0.0) || (std::isinf(dividend) && std::isinf(divisor));
     if (invalid)
         throw CalculationError(ErrorKind::Overflow);
     const double quotient = dividend / divisor;

@@ -30,7 +30,8 @@ std::int16_t MotorTorque(std::int16_t voltage, std::int16_t angularSpeed, std::i
 }
 
 std::int16_t StaticLoadTorque(std::int16_t power, std::int16_t angularSpeed) {
-    return RoundToInteger(CheckedQuotient(static_cast<double>(power), static_cast<double>(angularSpeed)));
+    return RoundToInteger(
+        CheckedQuotient(static_cast<double>(power), static_cast<double>(angularSpeed)));
 }
 
 } // namespace

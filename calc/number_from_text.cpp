@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,27 +10,54 @@
 namespace calc {
 namespace {
 
-constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
-
-bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
 
 // Eight ASCII digits in one load: the long runs of digits a pasted number brings are scanned
 // at memory speed.
 bool AreEightDigits(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    return ((word & 0xF0F0F0F0F0F0F0F0) | (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==
-           0x3333333333333333;
+    return ((word & 0xF0F0F0F0F0F0F0F0) |
+            (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
 
-// The span of a number inside the text, with what the conversion and the range check need.
-struct ScannedNumber {
-    const char* begin = nullptr; // first character after the sign
-    const char* end = nullptr;   // one past the last character of the number
+const char* EndOfDigits(const char* p, const char* end) {
+    while (end - p >= 32 && AreEightDigits(p) && AreEightDigits(p + 8) && AreEightDigits(p + 16) &&
+           AreEightDigits(p + 24))
+        p += 32;
+    while (end - p >= 8 && AreEightDigits(p))
+        p += 8;
+    while (p < end && IsDigit(*p))
+        ++p;
+    return p;
+}
+
+// Bytes of the blank at p: space, tab, LF, CR, U+00A0 or U+202F in UTF-8; 0 for anything else.
+std::size_t BlankLength(const char* p, const char* end) {
+    if (p == end)
+        return 0;
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+        return 1;
+    const auto left = end - p;
+    if (c == 0xC2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xA0)
+        return 2;
+    if (c == 0xE2 && left >= 3 && static_cast<unsigned char>(p[1]) == 0x80 &&
+        static_cast<unsigned char>(p[2]) == 0xAF)
+        return 3;
+    return 0;
+}
+
+// Where the number lies in the text: its sign apart, the rest from the first digit or point on.
+struct NumberSpan {
+    const char* begin = nullptr;
+    const char* end = nullptr;
     bool negative = false;
     bool hasBlanks = false; // blanks lie between begin and end
-    bool nonZero = false;   // some mantissa digit is not '0'
-    // The value lies in [10^(decimalExponent - 1), 10^decimalExponent) when nonZero.
+    // A non-zero value lies in [10^(decimalExponent - 1), 10^decimalExponent): what tells a
+    // number too large for a double from one too small. Counted with saturation.
     std::int64_t decimalExponent = 0;
 };
 
@@ -39,7 +65,8 @@ class Scanner {
 public:
     explicit Scanner(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
-    bool Scan(ScannedNumber& number) {
+    // False when the text does not begin with a number.
+    bool Scan(NumberSpan& number) {
         SkipBlanks();
         if (pos_ < end_ && (*pos_ == '+' || *pos_ == '-')) {
             number.negative = *pos_ == '-';
@@ -47,108 +74,84 @@ public:
             SkipBlanks();
         }
         number.begin = pos_;
-        if (!ScanMantissa(number))
+        if (!ScanMantissa())
             return false;
         number.end = pos_;
-        ScanExponent(number);
+        if (ScanExponent())
+            number.end = pos_;
+        number.hasBlanks = blanksInside_;
+        number.decimalExponent =
+            (significantIntegerDigits_ > 0 ? significantIntegerDigits_ : -leadingFractionZeros_) +
+            exponent_;
         return true;
     }
 
 private:
-    std::size_t BlankLength() const {
-        const auto left = static_cast<std::size_t>(end_ - pos_);
-        if (left == 0)
-            return 0;
-        switch (static_cast<unsigned char>(*pos_)) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-            return 1;
-        case 0xC2: // U+00A0 no-break space
-            return left >= 2 && static_cast<unsigned char>(pos_[1]) == 0xA0 ? 2 : 0;
-        case 0xE2: // U+202F narrow no-break space
-            return left >= 3 && static_cast<unsigned char>(pos_[1]) == 0x80 &&
-                           static_cast<unsigned char>(pos_[2]) == 0xAF
-                       ? 3
-                       : 0;
-        default:
-            return 0;
-        }
-    }
-
-    // Returns whether any blank was skipped.
     bool SkipBlanks() {
-        bool skipped = false;
-        while (std::size_t length = BlankLength()) {
+        const char* start = pos_;
+        while (const std::size_t length = BlankLength(pos_, end_))
             pos_ += length;
-            skipped = true;
+        return pos_ != start;
+    }
+
+    // Skips blanks only when what follows them continues the number.
+    template <typename Continues> void SkipBlanksBefore(Continues continues) {
+        const char* start = pos_;
+        if (SkipBlanks()) {
+            if (pos_ < end_ && continues(*pos_))
+                pendingBlanks_ = true;
+            else
+                pos_ = start;
         }
-        return skipped;
     }
 
-    const char* SkipDigits(const char* from) const {
-        const char* p = from;
-        while (end_ - p >= 8 && AreEightDigits(p))
-            p += 8;
-        while (p < end_ && IsDigit(*p))
-            ++p;
-        return p;
+    void Consume(const char* to) {
+        blanksInside_ = blanksInside_ || pendingBlanks_;
+        pendingBlanks_ = false;
+        pos_ = to;
     }
 
-    // Digits and at most one point, blanks between them; the number needs one digit at least.
-    bool ScanMantissa(ScannedNumber& number) {
+    // Digits and at most one point, with blanks between them; one digit at least.
+    bool ScanMantissa() {
         bool seenPoint = false;
         bool seenDigit = false;
-        std::int64_t significantIntegerDigits = 0;
-        std::int64_t leadingFractionZeros = 0;
         for (;;) {
             if (pos_ < end_ && IsDigit(*pos_)) {
-                const char* runEnd = SkipDigits(pos_);
-                const char* firstNonZero = pos_;
-                if (!number.nonZero) {
-                    while (firstNonZero < runEnd && *firstNonZero == '0')
-                        ++firstNonZero;
-                    if (seenPoint)
-                        leadingFractionZeros += firstNonZero - pos_;
-                    number.nonZero = firstNonZero < runEnd;
-                }
-                if (!seenPoint)
-                    significantIntegerDigits += runEnd - firstNonZero;
-                pos_ = runEnd;
+                const char* runEnd = EndOfDigits(pos_, end_);
+                CountSignificance(runEnd, seenPoint);
+                Consume(runEnd);
                 seenDigit = true;
             } else if (pos_ < end_ && *pos_ == '.' && !seenPoint) {
+                Consume(pos_ + 1);
                 seenPoint = true;
-                ++pos_;
             } else {
-                break;
+                return seenDigit;
             }
-            const char* afterSignificant = pos_;
-            if (SkipBlanks()) {
-                if (ContinuesMantissa(seenPoint)) {
-                    number.hasBlanks = true;
-                } else {
-                    pos_ = afterSignificant;
-                    break;
-                }
-            }
+            SkipBlanksBefore(
+                [seenPoint](char c) { return IsDigit(c) || (c == '.' && !seenPoint); });
         }
-        number.decimalExponent =
-            significantIntegerDigits > 0 ? significantIntegerDigits : -leadingFractionZeros;
-        return seenDigit;
     }
 
-    bool ContinuesMantissa(bool seenPoint) const {
-        return pos_ < end_ && (IsDigit(*pos_) || (*pos_ == '.' && !seenPoint));
+    void CountSignificance(const char* runEnd, bool inFraction) {
+        const char* significant = pos_;
+        if (!seenNonZero_) {
+            while (significant < runEnd && *significant == '0')
+                ++significant;
+            seenNonZero_ = significant < runEnd;
+            if (inFraction)
+                leadingFractionZeros_ += significant - pos_;
+        }
+        if (!inFraction)
+            significantIntegerDigits_ += runEnd - significant;
     }
 
     // An exponent counts only when digits follow the 'e'; else the number ends before it.
-    void ScanExponent(ScannedNumber& number) {
-        bool blanks = SkipBlanks();
+    bool ScanExponent() {
+        const bool blanksBefore = SkipBlanks();
         if (pos_ == end_ || (*pos_ != 'e' && *pos_ != 'E'))
-            return;
+            return false;
         ++pos_;
-        blanks |= SkipBlanks();
+        bool blanks = SkipBlanks();
         bool negative = false;
         if (pos_ < end_ && (*pos_ == '+' || *pos_ == '-')) {
             negative = *pos_ == '-';
@@ -156,58 +159,51 @@ private:
             blanks |= SkipBlanks();
         }
         if (pos_ == end_ || !IsDigit(*pos_))
-            return;
+            return false;
+        pendingBlanks_ = blanksBefore || blanks;
         std::int64_t exponent = 0;
         for (;;) {
             for (; pos_ < end_ && IsDigit(*pos_); ++pos_)
                 exponent = std::min(exponent * 10 + (*pos_ - '0'), kExponentCap);
-            const char* afterDigits = pos_;
-            if (!SkipBlanks())
+            Consume(pos_);
+            SkipBlanksBefore(IsDigit);
+            if (!pendingBlanks_)
                 break;
-            if (pos_ == end_ || !IsDigit(*pos_)) {
-                pos_ = afterDigits;
-                break;
-            }
-            blanks = true;
         }
-        number.end = pos_;
-        number.hasBlanks = number.hasBlanks || blanks;
-        number.decimalExponent += negative ? -exponent : exponent;
+        exponent_ = negative ? -exponent : exponent;
+        return true;
     }
+
+    // Far beyond any exponent a double can need, far below where the counts could overflow.
+    static constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
 
     const char* pos_;
     const char* end_;
+    bool pendingBlanks_ = false; // skipped, and counted once a character of the number follows
+    bool blanksInside_ = false;
+    bool seenNonZero_ = false;
+    std::int64_t significantIntegerDigits_ = 0;
+    std::int64_t leadingFractionZeros_ = 0;
+    std::int64_t exponent_ = 0;
 };
 
 std::string WithoutBlanks(const char* begin, const char* end) {
     std::string compact;
     compact.reserve(static_cast<std::size_t>(end - begin));
-    for (const char* p = begin; p < end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
-            continue;
-        if (c == 0xC2) { // the scanner let this byte through only as U+00A0
+    for (const char* p = begin; p < end;) {
+        if (const std::size_t length = BlankLength(p, end)) {
+            p += length;
+        } else {
+            compact.push_back(*p);
             ++p;
-            continue;
         }
-        if (c == 0xE2) { // ... and this one only as U+202F
-            p += 2;
-            continue;
-        }
-        compact.push_back(*p);
     }
     return compact;
 }
 
-double Magnitude(const ScannedNumber& number) {
+double Magnitude(std::string_view digits, const NumberSpan& number) {
     double value = 0.0;
-    std::from_chars_result result;
-    if (number.hasBlanks) {
-        const std::string compact = WithoutBlanks(number.begin, number.end);
-        result = std::from_chars(compact.data(), compact.data() + compact.size(), value);
-    } else {
-        result = std::from_chars(number.begin, number.end, value);
-    }
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     // from_chars gives the same error for a value too large and for one too small.
     if (result.ec == std::errc::result_out_of_range) {
         if (number.decimalExponent > 0)
@@ -220,10 +216,20 @@ double Magnitude(const ScannedNumber& number) {
 } // namespace
 
 double NumberFromText(std::string_view utf8) {
-    ScannedNumber number;
+    // Most boxes hold nothing but digits; such a number may be too large, never too small.
+    const char* end = utf8.data() + utf8.size();
+    if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end) {
+        double value = 0.0;
+        if (std::from_chars(utf8.data(), end, value).ec == std::errc::result_out_of_range)
+            throw CalculationError(ErrorKind::Overflow);
+        return value;
+    }
+    NumberSpan number;
     if (!Scanner(utf8).Scan(number))
         return 0.0;
-    const double magnitude = Magnitude(number);
+    const double magnitude = number.hasBlanks
+                                 ? Magnitude(WithoutBlanks(number.begin, number.end), number)
+                                 : Magnitude(std::string_view(number.begin, number.end), number);
     return number.negative ? -magnitude : magnitude;
 }
 

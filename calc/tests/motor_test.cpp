@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MotorCase{"example", kExample, {"314", "163", "3"}, kCompletes},
         MotorCase{"speed_tie_to_even", Example({{1, "4"}}), {"78", "658", "13"}, kCompletes},
-        MotorCase{"speed_tie_other_inputs", Example({{0, "25"}, {1, "2"}}), {"78", "658", "13"},
+        MotorCase{"speed_tie_other_inputs",
+                  Example({{0, "25"}, {1, "2"}}),
+                  {"78", "658", "13"},
                   kCompletes},
         MotorCase{"three_pole_pairs", Example({{1, "3"}}), {"105", "489", "10"}, kCompletes},
         MotorCase{"frequency_51", Example({{0, "51"}}), {"320", "160", "3"}, kCompletes},
@@ -81,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         MotorCase{"largest_denominator", Example({{3, "52"}}), {"314", "13", "3"}, kCompletes},
         MotorCase{"zero_voltage", Example({{2, "0"}}), {"314", "0", "3"}, kCompletes},
         MotorCase{"zero_power", Example({{4, "0"}}), {"314", "163", "0"}, kCompletes},
-        MotorCase{"inputs_rounded_first", Example({{0, "49.6"}, {2, "369.5"}}), {"314", "163", "3"},
+        MotorCase{"inputs_rounded_first",
+                  Example({{0, "49.6"}, {2, "369.5"}}),
+                  {"314", "163", "3"},
                   kCompletes},
         MotorCase{"grouped_power", Example({{4, "1 000"}}), {"314", "163", "3"}, kCompletes},
         MotorCase{"input_out_of_range", Example({{4, "32768"}}), {}, kOverflow},
@@ -108,8 +112,9 @@ TEST(CalculateRepeat, SameInputsGiveSameTexts) {
 TEST(CalculateSink, ResultIsDeliveredBeforeTheNextStepFails) {
     std::vector<Output> seen;
     const std::array<std::string_view, 5> inputs{"50", "1", "370", "53", "1000"};
-    EXPECT_THROW(calc::Calculate(inputs, [&](Output box, const std::string&) { seen.push_back(box); }),
-                 calc::CalculationError);
+    EXPECT_THROW(
+        calc::Calculate(inputs, [&](Output box, const std::string&) { seen.push_back(box); }),
+        calc::CalculationError);
     EXPECT_EQ(seen, std::vector<Output>{Output::Text6});
 }
 

@@ -21,7 +21,9 @@ struct TextCase {
     std::optional<double> value; // empty: Overflow
 };
 
-std::string PrintName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+std::string PrintName(const testing::TestParamInfo<TextCase>& info) {
+    return info.param.name;
+}
 
 class NumberFromTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -67,12 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"nbsp_thousands", "1\u00A0000", 1000.0},
         TextCase{"narrow_nbsp_thousands", "1\u202F000\u202F000", 1000000.0},
         TextCase{"tabs_and_newlines", "\t\r\n 3", 3.0}, TextCase{"blank_after_sign", "- 5", -5.0},
-        TextCase{"blank_around_point", "2 . 5", 2.5}, TextCase{"blank_before_exponent", "1 e3", 1e3},
-        TextCase{"blank_inside_exponent", "1e- 0 3", 1e-3}, TextCase{"unit_after_blank", "50 Гц", 50.0},
-        TextCase{"minus_after_blank", "50 -3", 50.0}, TextCase{"exponent_blank_then_unit", "7e Гц", 7.0},
+        TextCase{"blank_around_point", "2 . 5", 2.5},
+        TextCase{"blank_before_exponent", "1 e3", 1e3},
+        TextCase{"blank_inside_exponent", "1e- 0 3", 1e-3},
+        TextCase{"unit_after_blank", "50 Гц", 50.0}, TextCase{"minus_after_blank", "50 -3", 50.0},
+        TextCase{"exponent_blank_then_unit", "7e Гц", 7.0},
         TextCase{"fullwidth_digit", "\uFF15", 0.0}, TextCase{"arabic_indic_digit", "\u0665", 0.0},
         TextCase{"lone_lead_byte", "\xC2 5", 0.0}, TextCase{"truncated_nbsp", "5\xC2", 5.0},
-        TextCase{"other_e2_sequence", "5\u2009000", 5.0}, TextCase{"nul_inside", std::string("5\0007", 3), 5.0},
+        TextCase{"other_e2_sequence", "5\u2009000", 5.0},
+        TextCase{"nul_inside", std::string("5\0007", 3), 5.0},
         TextCase{"negative_zero", "-0", -0.0}, TextCase{"nearest_double", "0.1", 0.1},
         TextCase{"halfway_rounds_even", "9007199254740993", 9007199254740992.0},
         TextCase{"largest_double", "1.7976931348623157e308", std::numeric_limits<double>::max()},

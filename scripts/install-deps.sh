@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that a task needs and that are missing.
+# Usage: install-deps.sh core|ui|fuzz|package ...
+set -euo pipefail
+
+declare -A groups=(
+    [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
+    [ui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth x11-utils desktop-file-utils appstream"
+    [fuzz]="clang libclang-rt-14-dev"
+    [screenshot]="imagemagick xdotool"
+    [package]="dpkg-dev file"
+)
+
+wanted=()
+for group in "$@"; do
+    [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
+    for package in ${groups[$group]}; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+            wanted+=("$package")
+    done
+done
+((${#wanted[@]} == 0)) && exit 0
+
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+echo "Installing: ${wanted[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}"
