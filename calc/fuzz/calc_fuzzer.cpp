@@ -26,8 +26,8 @@ namespace {
 // One pass from left to right, as the number is read: taking a blank out never joins the
 // bytes around it into another blank.
 std::string RemoveBlanks(std::string_view text) {
-    static constexpr std::array<std::string_view, 6> blanks{" ", "\t", "\n", "\r", "\u00A0",
-                                                            "\u202F"};
+    static constexpr std::array<std::string_view, 6> blanks{" ",  "\t",     "\n",
+                                                            "\r", "\u00A0", "\u202F"};
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t skip = 0;

@@ -1,0 +1,188 @@
+// Starts a program on the current X display, waits until its window with the given title is
+// mapped, reads the program's peak resident memory a moment later, closes the window as the
+// frame's close button does (WM_DELETE_WINDOW) and waits for the program to end.
+// Prints mapped_ms, peak_rss_kb and exit_code; exits 0 only when all went as expected.
+//
+// Usage: x11_launch --title TITLE [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::string title;
+    int settleMs = 300;
+    int timeoutMs = 20000;
+    std::vector<char*> command;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        if (flag == "--title")
+            options.title = argv[++i];
+        else if (flag == "--settle-ms")
+            options.settleMs = std::stoi(argv[++i]);
+        else if (flag == "--timeout-ms")
+            options.timeoutMs = std::stoi(argv[++i]);
+        else
+            return std::nullopt;
+    }
+    for (++i; i < argc; ++i)
+        options.command.push_back(argv[i]);
+    if (options.title.empty() || options.command.empty())
+        return std::nullopt;
+    options.command.push_back(nullptr);
+    return options;
+}
+
+std::string TitleOf(Display* display, Window window) {
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+long PeakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+void SendDeleteWindow(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// Waits for a MapNotify of a window with the title; the title may also arrive after the map.
+std::optional<Window> WaitForWindow(Display* display, const std::string& title, pid_t child,
+                                    Clock::time_point deadline) {
+    std::vector<Window> mappedUntitled;
+    while (Clock::now() < deadline) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return std::nullopt;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            Window window = None;
+            if (event.type == MapNotify)
+                window = event.xmap.window;
+            else if (event.type == PropertyNotify)
+                window = event.xproperty.window;
+            if (window == None)
+                continue;
+            if (TitleOf(display, window) == title)
+                return window;
+            if (event.type == MapNotify) {
+                XSelectInput(display, window, PropertyChangeMask);
+                mappedUntitled.push_back(window);
+            }
+        }
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, 10);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> WaitForExit(pid_t child, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: x11_launch --title TITLE [--settle-ms N] [--timeout-ms N] "
+                             "-- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "x11_launch: cannot open the X display\n");
+        return 2;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ConnectionNumber(display));
+        execvp(options->command[0], options->command.data());
+        std::perror("x11_launch: exec");
+        _exit(127);
+    }
+    const auto deadline = start + std::chrono::milliseconds(options->timeoutMs);
+    const std::optional<Window> window = WaitForWindow(display, options->title, child, deadline);
+    if (!window) {
+        std::fprintf(stderr, "x11_launch: no window titled \"%s\" was mapped\n",
+                     options->title.c_str());
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return 1;
+    }
+    const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("mapped_ms=%.1f\n", mappedMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
+    std::printf("peak_rss_kb=%ld\n", PeakResidentKb(child));
+
+    SendDeleteWindow(display, *window);
+    const std::optional<int> exitCode =
+        WaitForExit(child, Clock::now() + std::chrono::milliseconds(options->timeoutMs));
+    if (!exitCode) {
+        std::fprintf(stderr, "x11_launch: the program did not end when its window was closed\n");
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return 1;
+    }
+    std::printf("exit_code=%d\n", *exitCode);
+    XCloseDisplay(display);
+    return *exitCode == 0 ? 0 : 1;
+}

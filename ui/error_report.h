@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calc/conversions.h"
+
+#include <QString>
+
+class QWidget;
+
+/// @brief The words that tell the user which kind of error stopped the calculation.
+QString ErrorText(calc::ErrorKind kind);
+
+/// @brief Shows the error in a modal message box over the window and waits until it is dismissed.
+void ReportCalculationError(QWidget* window, calc::ErrorKind kind);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// @brief The program's only window: five motor parameters in, three results out.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLineEdit* AddTextBox(const char* name, int left, int top, int width, int height,
+                          const QString& text = {});
+    QLabel* AddLabel(const char* name, int left, int top, int width, int height,
+                     const QString& caption, QLineEdit* names);
+    void Command1_Click();
+
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QPushButton* Command1;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QLineEdit* Text6;
+    QLineEdit* Text7;
+    QLineEdit* Text8;
+};

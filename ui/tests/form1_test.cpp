@@ -1,0 +1,359 @@
+#include "form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Closes every modal message box as soon as it is up, and remembers what it said. Always on, so
+// that a message where none is expected fails the test instead of blocking it.
+class MessageWatcher : public QObject {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        QString accessibleText;
+        bool overWindow = false;
+        bool windowVisible = false;
+        QStringList outputs; // Text6 to Text8 while the message is up
+    };
+
+    explicit MessageWatcher(QWidget* window) : window_(window) {
+        connect(&timer_, &QTimer::timeout, this, &MessageWatcher::Poll);
+        timer_.start(5);
+    }
+
+    std::optional<Message> Take() { return std::exchange(message_, std::nullopt); }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        Message message;
+        message.title = box->windowTitle();
+        message.text = box->text();
+        message.accessibleText = AccessibleTextOf(box);
+        message.overWindow = box->parentWidget() == window_ && box->isModal();
+        message.windowVisible = window_->isVisible();
+        for (const char* name : {"Text6", "Text7", "Text8"})
+            message.outputs << window_->findChild<QLineEdit*>(name)->text();
+        message_ = message;
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    // What assistive technology reads out of the message box: the names of its parts.
+    static QString AccessibleTextOf(QWidget* box) {
+        QStringList parts;
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            parts << root->child(i)->text(QAccessible::Name);
+        return parts.join(QLatin1Char('\n'));
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    std::optional<Message> message_;
+};
+
+const char* const kInputs[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+const char* const kOutputs[] = {"Text6", "Text7", "Text8"};
+const char* const kTabOrder[] = {"Text1", "Text2", "Text3", "Command1", "Text4",
+                                 "Text5", "Text6", "Text7", "Text8"};
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithExampleValuesAndFocusInText1();
+    void controlsSitWhereTheTwipsSay_data();
+    void controlsSitWhereTheTwipsSay();
+    void noTwoControlsOverlap();
+    void clickShowsTheResults();
+    void tabCyclesThroughBoxesAndButton();
+    void shiftTabGoesBackwards();
+    void enterInATextBoxDoesNothing();
+    void keyOnFocusedButtonCalculates_data();
+    void keyOnFocusedButtonCalculates();
+    void textTypedIntoAnOutputIsReplaced();
+    void textBoxesHaveNoLengthLimit();
+    void errorIsReportedAndTheWindowGoesOn_data();
+    void errorIsReportedAndTheWindowGoesOn();
+    void errorClearsResultsOfEarlierInputs();
+    void textBoxesAreAnnouncedByTheirCaptions_data();
+    void textBoxesAreAnnouncedByTheirCaptions();
+
+private:
+    QLineEdit* Box(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+    QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
+    QStringList Outputs() const {
+        return {Box("Text6")->text(), Box("Text7")->text(), Box("Text8")->text()};
+    }
+    void Click() { QTest::mouseClick(Button(), Qt::LeftButton); }
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MessageWatcher> watcher_;
+};
+
+void Form1Test::init() {
+    form_ = std::make_unique<Form1>();
+    watcher_ = std::make_unique<MessageWatcher>(form_.get());
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void Form1Test::cleanup() {
+    const auto message = watcher_->Take();
+    QVERIFY2(!message, qPrintable("unexpected message: " + (message ? message->text : QString())));
+    watcher_.reset();
+    form_.reset();
+}
+
+void Form1Test::startsWithExampleValuesAndFocusInText1() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Торвелин."));
+    QCOMPARE(form_->size(), QSize(648, 462));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    const QStringList inputs{"50", "1", "370", "4", "1000"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Box(kInputs[i])->text(), inputs[i]);
+    QCOMPARE(Outputs(), QStringList({"", "", ""}));
+    QCOMPARE(Button()->text(), QStringLiteral("Вычислить"));
+    QVERIFY(!Button()->isDefault());
+    QVERIFY(!Button()->autoDefault());
+    QCOMPARE(QApplication::focusWidget(), Box("Text1"));
+}
+
+void Form1Test::controlsSitWhereTheTwipsSay_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+    } table[] = {
+        {"Text1", 360, 360, 1215, 495, "50"},
+        {"Text2", 360, 1080, 1215, 495, "1"},
+        {"Text3", 360, 1800, 1215, 495, "370"},
+        {"Command1", 360, 3960, 1695, 615, "Вычислить"},
+        {"Text4", 360, 2520, 1215, 495, "4"},
+        {"Text5", 360, 3240, 1215, 495, "1000"},
+        {"Text6", 4560, 240, 1455, 615, ""},
+        {"Text7", 4560, 1080, 1455, 615, ""},
+        {"Label1", 1680, 360, 1335, 375, "Частота тока."},
+        {"Label2", 1680, 1080, 1455, 375, "Число пар полюсов."},
+        {"Label3", 1680, 1800, 1575, 375, "Нпряжение на обмотке статора."},
+        {"Label4", 1680, 2520, 2415, 495, "Приведённое индуктивное сопротивление двигателя."},
+        {"Label5", 6120, 1080, 2055, 615, " Момент двигателя."},
+        {"Label6", 6120, 240, 2055, 615, "Угловая скорость ротора."},
+        {"Text8", 4560, 1920, 1455, 615, ""},
+        {"Label7", 1680, 3240, 2295, 495, "Максимальная мощность двигаптеля."},
+        {"Label8", 6120, 1920, 2055, 495, "Момент статической нагрузки."},
+    };
+    for (const auto& row : table)
+        QTest::newRow(row.name) << QString(row.name)
+                                << QRect(row.left, row.top, row.width, row.height)
+                                << QString::fromUtf8(row.caption);
+}
+
+void Form1Test::controlsSitWhereTheTwipsSay() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    auto* control = form_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(),
+             QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+    QString text;
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        text = box->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        text = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        text = button->text();
+    QCOMPARE(text, caption);
+}
+
+void Form1Test::noTwoControlsOverlap() {
+    const auto controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 17);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(
+                !controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+}
+
+void Form1Test::clickShowsTheResults() {
+    Click();
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+    Click(); // the same inputs again give the same texts
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+}
+
+void Form1Test::tabCyclesThroughBoxesAndButton() {
+    for (int step = 1; step <= 9; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(kTabOrder[step % 9]));
+    }
+}
+
+void Form1Test::shiftTabGoesBackwards() {
+    for (int step = 1; step <= 9; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(kTabOrder[(9 - step) % 9]));
+    }
+}
+
+void Form1Test::enterInATextBoxDoesNothing() {
+    for (const char* name : kTabOrder) {
+        auto* box = Box(name);
+        if (!box)
+            continue;
+        box->setFocus();
+        const QString before = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(box->text(), before);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    QCOMPARE(Outputs(), QStringList({"", "", ""}));
+}
+
+void Form1Test::keyOnFocusedButtonCalculates_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void Form1Test::keyOnFocusedButtonCalculates() {
+    QFETCH(int, key);
+    Button()->setFocus();
+    QSignalSpy clicks(Button(), &QPushButton::clicked);
+    QTest::keyClick(Button(), Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+}
+
+void Form1Test::textTypedIntoAnOutputIsReplaced() {
+    Box("Text6")->setFocus();
+    QTest::keyClicks(Box("Text6"), "999");
+    QTest::keyClicks(Box("Text8"), "abc");
+    Click();
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+}
+
+void Form1Test::textBoxesHaveNoLengthLimit() {
+    const QString longText = QString(40000, QLatin1Char('0')) + QStringLiteral("50");
+    Box("Text1")->setText(longText);
+    QCOMPARE(Box("Text1")->text(), longText);
+    Click();
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+}
+
+void Form1Test::errorIsReportedAndTheWindowGoesOn_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("no pole pairs") << "Text2"
+                                   << "0"
+                                   << "Деление на ноль." << QStringList{"", "", ""};
+    QTest::newRow("denominator out of range") << "Text4"
+                                              << "53"
+                                              << "Переполнение." << QStringList{"314", "", ""};
+    QTest::newRow("zero reactance") << "Text4"
+                                    << "0"
+                                    << "Деление на ноль." << QStringList{"314", "", ""};
+    QTest::newRow("input out of range") << "Text5"
+                                        << "40000"
+                                        << "Переполнение." << QStringList{"", "", ""};
+}
+
+void Form1Test::errorIsReportedAndTheWindowGoesOn() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QStringList, outputs);
+    const QString original = Box(qPrintable(box))->text();
+    Box(qPrintable(box))->setText(text);
+    Click();
+
+    const auto shown = watcher_->Take();
+    QVERIFY(shown);
+    QCOMPARE(shown->text, message);
+    QCOMPARE(shown->title, QStringLiteral("Торвелин."));
+    QVERIFY(shown->overWindow);
+    QVERIFY(shown->windowVisible);
+    QVERIFY2(shown->accessibleText.contains(message), qPrintable(shown->accessibleText));
+    QCOMPARE(shown->outputs, outputs);
+
+    // Dismissed: the window is still there, the inputs as typed, and it calculates again.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Box(qPrintable(box))->text(), text);
+    QCOMPARE(Outputs(), outputs);
+    Box(qPrintable(box))->setText(original);
+    Click();
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+}
+
+void Form1Test::errorClearsResultsOfEarlierInputs() {
+    Click();
+    QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
+    Box("Text4")->setText("53");
+    Click();
+    const auto shown = watcher_->Take();
+    QVERIFY(shown);
+    QCOMPARE(shown->outputs, QStringList({"314", "", ""}));
+    QCOMPARE(Outputs(), QStringList({"314", "", ""}));
+}
+
+void Form1Test::textBoxesAreAnnouncedByTheirCaptions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Text1") << "Text1"
+                           << "Частота тока.";
+    QTest::newRow("Text2") << "Text2"
+                           << "Число пар полюсов.";
+    QTest::newRow("Text3") << "Text3"
+                           << "Нпряжение на обмотке статора.";
+    QTest::newRow("Text4") << "Text4"
+                           << "Приведённое индуктивное сопротивление двигателя.";
+    QTest::newRow("Text5") << "Text5"
+                           << "Максимальная мощность двигаптеля.";
+    QTest::newRow("Text6") << "Text6"
+                           << "Угловая скорость ротора.";
+    QTest::newRow("Text7") << "Text7"
+                           << " Момент двигателя.";
+    QTest::newRow("Text8") << "Text8"
+                           << "Момент статической нагрузки.";
+}
+
+void Form1Test::textBoxesAreAnnouncedByTheirCaptions() {
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Box(qPrintable(box)));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
