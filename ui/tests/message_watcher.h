@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+#include <utility>
+
+// Closes every modal message box as soon as it is up, and remembers what it said. Always on, so
+// that a message where none is expected fails the test instead of blocking it.
+class MessageWatcher : public QObject {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        QString accessibleText;
+        bool overWindow = false;
+        bool windowVisible = false;
+        QStringList outputs; // Text6 to Text8 while the message is up
+    };
+
+    explicit MessageWatcher(QWidget* window) : window_(window) {
+        connect(&timer_, &QTimer::timeout, this, &MessageWatcher::Poll);
+        timer_.start(5);
+    }
+
+    std::optional<Message> Take() { return std::exchange(message_, std::nullopt); }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        Message message;
+        message.title = box->windowTitle();
+        message.text = box->text();
+        message.accessibleText = AccessibleTextOf(box);
+        message.overWindow = box->parentWidget() == window_ && box->isModal();
+        message.windowVisible = window_->isVisible();
+        for (const char* name : {"Text6", "Text7", "Text8"})
+            message.outputs << window_->findChild<QLineEdit*>(name)->text();
+        message_ = message;
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    // What assistive technology reads out of the message box: the names of its parts.
+    static QString AccessibleTextOf(QWidget* box) {
+        QStringList parts;
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            parts << root->child(i)->text(QAccessible::Name);
+        return parts.join(QLatin1Char('\n'));
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    std::optional<Message> message_;
+};
