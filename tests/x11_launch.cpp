@@ -1,7 +1,7 @@
 // Starts a program on the current X display, waits until its window with the given title is
 // mapped, reads the program's peak resident memory a moment later, closes the window as the
 // frame's close button does (WM_DELETE_WINDOW) and waits for the program to end.
-// Prints mapped_ms, peak_rss_kb and exit_code; exits 0 only when all went as expected.
+// Prints mapped_ms, peak_rss_kb, icon_widths and exit_code; exits 0 only when all went as expected.
 //
 // Usage: x11_launch --title TITLE [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]
 #include <X11/Xatom.h>
@@ -72,6 +72,27 @@ std::string TitleOf(Display* display, Window window) {
         XFree(data);
     }
     return title;
+}
+
+// The widths of the icons in _NET_WM_ICON, which holds width, height and pixels of each.
+std::string IconWidths(Display* display, Window window) {
+    const Atom netWmIcon = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string widths;
+    if (XGetWindowProperty(display, window, netWmIcon, 0, 1 << 20, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        const auto* values = reinterpret_cast<const long*>(data); // format 32 comes as long
+        for (unsigned long i = 0; i + 1 < count;) {
+            widths += (widths.empty() ? "" : ",") + std::to_string(values[i]);
+            i += 2 + static_cast<unsigned long>(values[i] * values[i + 1]);
+        }
+        XFree(data);
+    }
+    return widths.empty() ? "none" : widths;
 }
 
 long PeakResidentKb(pid_t pid) {
@@ -172,6 +193,7 @@ int main(int argc, char** argv) {
     std::printf("mapped_ms=%.1f\n", mappedMs);
     std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
     std::printf("peak_rss_kb=%ld\n", PeakResidentKb(child));
+    std::printf("icon_widths=%s\n", IconWidths(display, *window).c_str());
 
     SendDeleteWindow(display, *window);
     const std::optional<int> exitCode =

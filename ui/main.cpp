@@ -1,10 +1,18 @@
+#include "application.h"
 #include "form1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Without the desktop file name some desktops show no icon for the window.
+    QGuiApplication::setDesktopFileName(ApplicationId());
     Form1 form;
     form.show();
+    // Decoding the icon takes longer than anything else at start: the window appears first and
+    // the frame gets its icon from the event loop a moment later.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     return QApplication::exec();
 }

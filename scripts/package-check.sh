@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it into this machine with dpkg -i, checks what a user
+# gets (torvelin on PATH, a valid desktop entry and metainfo, the icon, a window that opens and
+# closes), and removes the package again.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TORVELIN_BUILD_DIR:-$root/build}
+
+bash "$root/scripts/install-deps.sh" core ui package
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+rm -f "$build"/torvelin_*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/torvelin_*.deb)
+dpkg-deb --info "$deb"
+
+if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok installed'; then
+    echo "package-check: torvelin is already installed here; not touching it" >&2
+    exit 1
+fi
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+trap '"${sudo[@]}" dpkg -r torvelin >/dev/null' EXIT
+"${sudo[@]}" dpkg -i "$deb"
+
+installed=$(command -v torvelin)
+[[ $installed == /usr/bin/torvelin ]] || { echo "torvelin on PATH is $installed" >&2; exit 1; }
+desktop-file-validate /usr/share/applications/org.torvelin.Torvelin.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.torvelin.Torvelin.metainfo.xml
+test -f /usr/share/icons/hicolor/scalable/apps/org.torvelin.Torvelin.svg
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
+echo "package-check: passed"
