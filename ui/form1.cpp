@@ -2,6 +2,7 @@
 
 #include "calc/conversions.h"
 #include "calc/motor.h"
+#include "caption_fit.h"
 #include "error_report.h"
 #include "twips.h"
 
@@ -52,6 +53,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                                            Text5, Text6, Text7, Text8};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The captions are laid out once all controls stand where they belong.
+    const auto controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        FitCaption(label, controls);
+
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Text1->setFocus();
 }

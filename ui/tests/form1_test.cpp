@@ -128,8 +128,20 @@ void Form1Test::controlsSitWhereTheTwipsSay() {
     QFETCH(QString, caption);
     auto* control = form_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(),
-             QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+    const QRect pixels(twips.left() / 15, twips.top() / 15, twips.width() / 15,
+                       twips.height() / 15);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label keeps its place; it may grow, into free space, so that no caption is cut off.
+        QCOMPARE(label->pos(), pixels.topLeft());
+        QVERIFY(label->width() >= pixels.width());
+        QVERIFY(label->height() >= pixels.height());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QStringLiteral("caption cut off: needs %1 px, has %2 px")
+                                .arg(label->heightForWidth(label->width()))
+                                .arg(label->height())));
+    } else {
+        QCOMPARE(control->geometry(), pixels);
+    }
     QString text;
     if (auto* box = qobject_cast<QLineEdit*>(control))
         text = box->text();
