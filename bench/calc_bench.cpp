@@ -95,31 +95,46 @@ const std::string kGrouped10M = Grouped(kDigits10M);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // The median of the repetitions where there are some, else the one run.
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    double TimeOf(const std::string& name) const {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return median->second;
+        const auto time = times_.find(name);
+        return time == times_.end() ? 0.0 : time->second;
     }
 
     void PrintRatio(const char* label, const std::string& measured, const std::string& floor,
                     double goal) const {
-        const auto m = times_.find(measured);
-        const auto f = times_.find(floor);
-        if (m == times_.end() || f == times_.end())
+        const double m = TimeOf(measured);
+        const double f = TimeOf(floor);
+        if (m == 0.0 || f == 0.0)
             return;
-        const double ratio = m->second / f->second;
+        const double ratio = m / f;
         std::printf("%-52s %6.2fx  (goal <= %.2fx) %s\n", label, ratio, goal,
                     ratio <= goal ? "ok" : "OVER");
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 } // namespace
 
-BENCHMARK(BM_Calculate);
-BENCHMARK(BM_CalculateFloor);
+// Repeated, and judged by the medians: a ratio of two single runs moves with the machine's load.
+BENCHMARK(BM_Calculate)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculateFloor)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(ReadNumber, plain_1MB, kDigits1M)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadNumber, plain_10MB, kDigits10M)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FromChars, plain_1MB, kDigits1M)->Unit(benchmark::kMicrosecond);
@@ -132,8 +147,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.PrintRatio("Calculate / five from_chars + three to_chars", "BM_Calculate",
-                        "BM_CalculateFloor", 2.0);
+    reporter.PrintRatio("Calculate / five from_chars + three to_chars", "BM_Calculate/repeats:9",
+                        "BM_CalculateFloor/repeats:9", 2.0);
     reporter.PrintRatio("NumberFromText / from_chars, 10 MB of digits", "ReadNumber/plain_10MB",
                         "FromChars/plain_10MB", 1.5);
     reporter.PrintRatio("NumberFromText, grouped / from_chars, same digits",
