@@ -118,7 +118,6 @@ void SendDeleteWindow(Display* display, Window window) {
 // Waits for a MapNotify of a window with the title; the title may also arrive after the map.
 std::optional<Window> WaitForWindow(Display* display, const std::string& title, pid_t child,
                                     Clock::time_point deadline) {
-    std::vector<Window> mappedUntitled;
     while (Clock::now() < deadline) {
         if (waitpid(child, nullptr, WNOHANG) == child)
             return std::nullopt;
@@ -134,10 +133,8 @@ std::optional<Window> WaitForWindow(Display* display, const std::string& title, 
                 continue;
             if (TitleOf(display, window) == title)
                 return window;
-            if (event.type == MapNotify) {
+            if (event.type == MapNotify) // watch for the title to come
                 XSelectInput(display, window, PropertyChangeMask);
-                mappedUntitled.push_back(window);
-            }
         }
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, 10);

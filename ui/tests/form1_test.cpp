@@ -17,7 +17,6 @@
 namespace {
 
 const char* const kInputs[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
-const char* const kOutputs[] = {"Text6", "Text7", "Text8"};
 const char* const kTabOrder[] = {"Text1", "Text2", "Text3", "Command1", "Text4",
                                  "Text5", "Text6", "Text7", "Text8"};
 
