@@ -201,12 +201,13 @@ std::string WithoutBlanks(const char* begin, const char* end) {
     return compact;
 }
 
-double Magnitude(std::string_view digits, const NumberSpan& number) {
+// atLeastOne tells, for a number out of the double range, whether it is too large or too small:
+// from_chars gives the same error for both. Inline: it is on the path of every box's text.
+inline double Magnitude(std::string_view digits, bool atLeastOne) {
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    // from_chars gives the same error for a value too large and for one too small.
     if (result.ec == std::errc::result_out_of_range) {
-        if (number.decimalExponent > 0)
+        if (atLeastOne)
             throw CalculationError(ErrorKind::Overflow);
         return 0.0;
     }
@@ -218,18 +219,15 @@ double Magnitude(std::string_view digits, const NumberSpan& number) {
 double NumberFromText(std::string_view utf8) {
     // Most boxes hold nothing but digits; such a number may be too large, never too small.
     const char* end = utf8.data() + utf8.size();
-    if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end) {
-        double value = 0.0;
-        if (std::from_chars(utf8.data(), end, value).ec == std::errc::result_out_of_range)
-            throw CalculationError(ErrorKind::Overflow);
-        return value;
-    }
+    if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
+        return Magnitude(utf8, true);
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
         return 0.0;
-    const double magnitude = number.hasBlanks
-                                 ? Magnitude(WithoutBlanks(number.begin, number.end), number)
-                                 : Magnitude(std::string_view(number.begin, number.end), number);
+    const bool atLeastOne = number.decimalExponent > 0;
+    const double magnitude =
+        number.hasBlanks ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
+                         : Magnitude(std::string_view(number.begin, number.end), atLeastOne);
     return number.negative ? -magnitude : magnitude;
 }
 

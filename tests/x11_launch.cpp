@@ -57,41 +57,42 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-std::string TitleOf(Display* display, Window window) {
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
+// Calls use(items, count) with a window property's items, if the window has the property.
+template <typename Use>
+void WithProperty(Display* display, Window window, const char* name, Atom type, long maxLength,
+                  Use use) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, maxLength, False,
+                           type, &actualType, &format, &count, &after, &data) == Success &&
         data) {
-        title.assign(reinterpret_cast<char*>(data), count);
+        use(data, count);
         XFree(data);
     }
+}
+
+std::string TitleOf(Display* display, Window window) {
+    std::string title;
+    WithProperty(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 1024,
+                 [&](const unsigned char* data, unsigned long count) {
+                     title.assign(reinterpret_cast<const char*>(data), count);
+                 });
     return title;
 }
 
 // The widths of the icons in _NET_WM_ICON, which holds width, height and pixels of each.
 std::string IconWidths(Display* display, Window window) {
-    const Atom netWmIcon = XInternAtom(display, "_NET_WM_ICON", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
     std::string widths;
-    if (XGetWindowProperty(display, window, netWmIcon, 0, 1 << 20, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
-        const auto* values = reinterpret_cast<const long*>(data); // format 32 comes as long
-        for (unsigned long i = 0; i + 1 < count;) {
-            widths += (widths.empty() ? "" : ",") + std::to_string(values[i]);
-            i += 2 + static_cast<unsigned long>(values[i] * values[i + 1]);
-        }
-        XFree(data);
-    }
+    WithProperty(display, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20,
+                 [&](const unsigned char* data, unsigned long count) {
+                     const auto* values = reinterpret_cast<const long*>(data); // format 32: long
+                     for (unsigned long i = 0; i + 1 < count;) {
+                         widths += (widths.empty() ? "" : ",") + std::to_string(values[i]);
+                         i += 2 + static_cast<unsigned long>(values[i] * values[i + 1]);
+                     }
+                 });
     return widths.empty() ? "none" : widths;
 }
 

@@ -15,6 +15,17 @@
 #include <limits>
 #include <string>
 
+namespace {
+
+// Names a control after its place in the form and puts it where the twips say.
+void Place(QWidget* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                         TwipsToPixels(height));
+}
+
+} // namespace
+
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торвелин."));
@@ -25,9 +36,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Text2 = AddTextBox("Text2", 360, 1080, 1215, 495, QStringLiteral("1"));
     Text3 = AddTextBox("Text3", 360, 1800, 1215, 495, QStringLiteral("370"));
     Command1 = new QPushButton(QStringLiteral("Вычислить"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsToPixels(360), TwipsToPixels(3960), TwipsToPixels(1695),
-                          TwipsToPixels(615));
+    Place(Command1, "Command1", 360, 3960, 1695, 615);
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
@@ -65,9 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
                              const QString& text) {
     auto* box = new QLineEdit(text, this);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                     TwipsToPixels(height));
+    Place(box, name, left, top, width, height);
     // The boxes have no length limit; QLineEdit would cut a paste at 32767 characters.
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
@@ -76,9 +83,7 @@ QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int
 QLabel* Form1::AddLabel(const char* name, int left, int top, int width, int height,
                         const QString& caption, QLineEdit* names) {
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                       TwipsToPixels(height));
+    Place(label, name, left, top, width, height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     // Plain text: a caption is never markup, and has no access key.

@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "message_watcher.h"
+#include "form1_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -22,7 +21,7 @@ const char* const kTabOrder[] = {"Text1", "Text2", "Text3", "Command1", "Text4",
 
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public Form1Fixture {
     Q_OBJECT
 
 private slots:
@@ -46,32 +45,18 @@ private slots:
     void errorClearsResultsOfEarlierInputs();
     void textBoxesAreAnnouncedByTheirCaptions_data();
     void textBoxesAreAnnouncedByTheirCaptions();
-
-private:
-    QLineEdit* Box(const char* name) const { return form_->findChild<QLineEdit*>(name); }
-    QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
-    QStringList Outputs() const {
-        return {Box("Text6")->text(), Box("Text7")->text(), Box("Text8")->text()};
-    }
-    void Click() { QTest::mouseClick(Button(), Qt::LeftButton); }
-
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<MessageWatcher> watcher_;
 };
 
 void Form1Test::init() {
-    form_ = std::make_unique<Form1>();
-    watcher_ = std::make_unique<MessageWatcher>(form_.get());
-    form_->show();
+    Open();
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void Form1Test::cleanup() {
     const auto message = watcher_->Take();
+    Close();
     QVERIFY2(!message, qPrintable("unexpected message: " + (message ? message->text : QString())));
-    watcher_.reset();
-    form_.reset();
 }
 
 void Form1Test::startsWithExampleValuesAndFocusInText1() {

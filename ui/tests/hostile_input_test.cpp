@@ -1,7 +1,7 @@
 // Whatever a user pastes into a box, the click gives a result or an error message, and the
 // window goes on.
 #include "form1.h"
-#include "message_watcher.h"
+#include "form1_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
-
-class HostileInputTest : public QObject {
+class HostileInputTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
@@ -19,28 +17,15 @@ private slots:
     void cleanup();
     void pasteThenClick_data();
     void pasteThenClick();
-
-private:
-    QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
-    QStringList Outputs() const {
-        return {Box("Text6")->text(), Box("Text7")->text(), Box("Text8")->text()};
-    }
-    void Click() { QTest::mouseClick(form_->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
-
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<MessageWatcher> watcher_;
 };
 
 void HostileInputTest::init() {
-    form_ = std::make_unique<Form1>();
-    watcher_ = std::make_unique<MessageWatcher>(form_.get());
-    form_->show();
+    Open();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 void HostileInputTest::cleanup() {
-    watcher_.reset();
-    form_.reset();
+    Close();
 }
 
 void HostileInputTest::pasteThenClick_data() {

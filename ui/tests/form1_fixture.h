@@ -1,14 +1,26 @@
 #pragma once
 
+#include "form1.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <utility>
+
+// The texts of the output boxes Text6, Text7 and Text8.
+inline QStringList OutputsOf(const QWidget* form) {
+    QStringList outputs;
+    for (const char* name : {"Text6", "Text7", "Text8"})
+        outputs << form->findChild<QLineEdit*>(name)->text();
+    return outputs;
+}
 
 // Closes every modal message box as soon as it is up, and remembers what it said. Always on, so
 // that a message where none is expected fails the test instead of blocking it.
@@ -41,8 +53,7 @@ private:
         message.accessibleText = AccessibleTextOf(box);
         message.overWindow = box->parentWidget() == window_ && box->isModal();
         message.windowVisible = window_->isVisible();
-        for (const char* name : {"Text6", "Text7", "Text8"})
-            message.outputs << window_->findChild<QLineEdit*>(name)->text();
+        message.outputs = OutputsOf(window_);
         message_ = message;
         box->button(QMessageBox::Ok)->click();
     }
@@ -59,4 +70,28 @@ private:
     QWidget* window_;
     QTimer timer_;
     std::optional<Message> message_;
+};
+
+// The window under test, found by the names of its controls and worked as a user works it.
+class Form1Fixture : public QObject {
+protected:
+    // Creates and shows a new window, with a watcher on its messages.
+    void Open() {
+        form_ = std::make_unique<Form1>();
+        watcher_ = std::make_unique<MessageWatcher>(form_.get());
+        form_->show();
+    }
+
+    void Close() {
+        watcher_.reset();
+        form_.reset();
+    }
+
+    QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
+    QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
+    QStringList Outputs() const { return OutputsOf(form_.get()); }
+    void Click() { QTest::mouseClick(Button(), Qt::LeftButton); }
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MessageWatcher> watcher_;
 };
