@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs and that are missing.
-# Usage: install-deps.sh core|ui|fuzz|package ...
+# Usage: install-deps.sh GROUP ...   (the groups are listed below)
 set -euo pipefail
 
 declare -A groups=(
@@ -9,6 +9,7 @@ declare -A groups=(
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool"
     [package]="dpkg-dev file"
+    [icons]="librsvg2-bin"
 )
 
 wanted=()

@@ -3,12 +3,11 @@
 # at scale 1 and 2. Usage: screenshot.sh [OUTPUT_DIR]; docs/screenshot.png shows the results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
+build=$root/build
 out=${1:-$root/build/screenshots}
 
 bash "$root/scripts/install-deps.sh" core ui screenshot
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target torvelin
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
 # One X server per scale; the commands inside run with DISPLAY set.

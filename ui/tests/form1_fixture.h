@@ -72,21 +72,29 @@ private:
     std::optional<Message> message_;
 };
 
-// The window under test, found by the names of its controls and worked as a user works it.
+// The window under test, found by the names of its controls and worked as a user works it. Each
+// test gets a new, active window; a message that no test took fails the test that caused it.
 class Form1Fixture : public QObject {
-protected:
-    // Creates and shows a new window, with a watcher on its messages.
-    void Open() {
+    Q_OBJECT
+
+private slots:
+    void init() {
         form_ = std::make_unique<Form1>();
         watcher_ = std::make_unique<MessageWatcher>(form_.get());
         form_->show();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void Close() {
+    void cleanup() {
+        const auto message = watcher_->Take();
         watcher_.reset();
         form_.reset();
+        QVERIFY2(!message,
+                 qPrintable("unexpected message: " + (message ? message->text : QString())));
     }
 
+protected:
     QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
     QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
     QStringList Outputs() const { return OutputsOf(form_.get()); }

@@ -25,9 +25,6 @@ class Form1Test : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startsWithExampleValuesAndFocusInText1();
     void controlsSitWhereTheTwipsSay_data();
     void controlsSitWhereTheTwipsSay();
@@ -46,18 +43,6 @@ private slots:
     void textBoxesAreAnnouncedByTheirCaptions_data();
     void textBoxesAreAnnouncedByTheirCaptions();
 };
-
-void Form1Test::init() {
-    Open();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void Form1Test::cleanup() {
-    const auto message = watcher_->Take();
-    Close();
-    QVERIFY2(!message, qPrintable("unexpected message: " + (message ? message->text : QString())));
-}
 
 void Form1Test::startsWithExampleValuesAndFocusInText1() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Торвелин."));
