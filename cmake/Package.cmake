@@ -21,4 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://torvelin.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, so dpkg-shlibdeps cannot see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/package.cmake)
+endif()
 include(CPack)
