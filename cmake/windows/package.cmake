@@ -10,6 +10,8 @@ set(CPACK_PACKAGE_FILE_NAME torvelin-${PROJECT_VERSION}-windows-x64)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package-names.cmake.in package-names.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package-names.cmake)
 
+# The files at the top of the zip's folder and of the installation, not under usr/.
+unset(CPACK_PACKAGING_INSTALL_PREFIX)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvelin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Torvelin)
 # Per machine, into the 64-bit Program Files; the Start-menu entry is the program's Russian name.
@@ -25,7 +27,7 @@ set(CPACK_NSIS_URL_INFO_ABOUT https://torvelin.org/)
 set(CPACK_NSIS_CONTACT developers@torvelin.org)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# The Russian names above need a Unicode installer.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer for the 64-bit program, with Unicode for the Russian names above.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
