@@ -25,7 +25,8 @@ if [[ ! -f $WINEPREFIX/.torvelin-ready ]]; then
     touch "$WINEPREFIX/.torvelin-ready"
 fi
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$@" <<'INNER'
+# The script for inside the X session, passed as an argument so that the command keeps stdin.
+session=$(cat <<'INNER'
 set -euo pipefail
 openbox --sm-disable >/dev/null 2>&1 &
 openbox=$!
@@ -43,3 +44,5 @@ wineserver -k || true
 kill "$openbox" 2>/dev/null || true
 exit "$status"
 INNER
+)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$session" wine-session "$@"
