@@ -19,3 +19,15 @@ configure_file(windows/torvelin.rc.in torvelin.rc @ONLY)
 target_sources(torvelin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc PROPERTIES
     OBJECT_DEPENDS "${TORVELIN_ICO};${TORVELIN_MANIFEST}")
+
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+    add_executable(exe_resources_test windows/exe_resources_test.cpp)
+    target_include_directories(exe_resources_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+    target_link_libraries(exe_resources_test PRIVATE GTest::gtest version)
+    target_link_options(exe_resources_test PRIVATE -municode)
+    torvelin_warnings(exe_resources_test)
+    add_test(NAME exe_resources COMMAND exe_resources_test $<TARGET_FILE_NAME:torvelin>
+             WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
+    set_tests_properties(exe_resources PROPERTIES LABELS ui TIMEOUT 60)
+endif()
