@@ -12,6 +12,9 @@ sudo=()
 ((EUID == 0)) || sudo=(sudo)
 
 bash "$root/scripts/install-deps.sh" core ui windows
+source "$root/scripts/identity.sh"
+zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
+setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
 
 # Qt's source comes from Debian, so apt needs to know where source packages are.
 if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
@@ -55,8 +58,16 @@ echo "windows.sh: cross-built in $((SECONDS - start)) s"
 
 bash "$root/scripts/wine-session.sh" ctest --preset windows
 
-rm -f "$build"/torvelin-*-windows-x64.zip "$build"/torvelin-*-setup.exe
+rm -f "$zip" "$setup"
 (cd "$build" && cpack -G "ZIP;NSIS")
-bash "$root/scripts/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" \
-    "$build"/torvelin-*-setup.exe
-ls -l "$build"/torvelin-*-windows-x64.zip "$build"/torvelin-*-setup.exe
+# The zip unpacks into one folder with the exe, the read-me and the licence, and nothing else.
+listing=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
+expected=$(printf "torvelin-$TORVELIN_VERSION-windows-x64/%s\n" COPYING.txt README.txt torvelin.exe)
+[[ $listing == "$expected" ]] || { echo "windows.sh: the zip holds: $listing" >&2; exit 1; }
+# The exe from the zip, unpacked elsewhere, works as the one that was built.
+rm -rf "$build/unzipped" && mkdir "$build/unzipped"
+(cd "$build/unzipped" && cmake -E tar xf "$zip")
+bash "$root/scripts/wine-session.sh" bash "$root/tests/window_under_wine.sh" \
+    "$build/unzipped/torvelin-$TORVELIN_VERSION-windows-x64/torvelin.exe"
+bash "$root/scripts/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" "$setup"
+ls -l "$build/torvelin.exe" "$zip" "$setup"

@@ -1,6 +1,8 @@
 # torvelin.exe as Windows users expect it: no console window, and the icon, version information
 # and manifest (per-monitor DPI awareness, UTF-8 code page) in its resources.
 set_target_properties(torvelin PROPERTIES WIN32_EXECUTABLE ON)
+# Stripped where it is built, so that the tests run the exe that is shipped.
+target_link_options(torvelin PRIVATE -s)
 
 # The .ico is made of the same PNGs as the window icon.
 find_program(TORVELIN_CONVERT convert REQUIRED)
