@@ -1,9 +1,11 @@
 #include "form1.h"
 
 #include "calc/conversions.h"
+#include "calc/diagnosis.h"
 #include "calc/motor.h"
 #include "caption_fit.h"
 #include "error_report.h"
+#include "failure_text.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -13,7 +15,9 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -105,22 +109,45 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    const std::array<std::string, 5> texts{Text1->text().toStdString(), Text2->text().toStdString(),
-                                           Text3->text().toStdString(), Text4->text().toStdString(),
-                                           Text5->text().toStdString()};
+    const std::array<QLineEdit*, 5> inputBoxes{Text1, Text2, Text3, Text4, Text5};
     const std::array<QLineEdit*, 3> outputs{Text6, Text7, Text8};
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = inputBoxes[i]->text().toStdString();
+    const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
     std::size_t written = 0;
     try {
-        calc::Calculate({texts[0], texts[1], texts[2], texts[3], texts[4]},
-                        [&](calc::Output box, const std::string& text) {
-                            const auto index = static_cast<std::size_t>(box);
-                            outputs[index]->setText(QString::fromStdString(text));
-                            written = index + 1;
-                        });
+        calc::Calculate(inputs, [&](calc::Output box, const std::string& text) {
+            const auto index = static_cast<std::size_t>(box);
+            outputs[index]->setText(QString::fromStdString(text));
+            written = index + 1;
+        });
     } catch (const calc::CalculationError& error) {
         // The window goes on after the report, so no box may keep a result of earlier inputs.
         for (std::size_t i = written; i < outputs.size(); ++i)
             outputs[i]->clear();
-        ReportCalculationError(this, error.kind());
+        const std::optional<calc::Failure> failure = calc::Diagnose(inputs);
+        QLineEdit* toCorrect =
+            failure ? inputBoxes[static_cast<std::size_t>(failure->box)] : nullptr;
+        ReportCalculationError(this, error.kind(),
+                               failure ? FailureText(*failure, CaptionOf(toCorrect)) : QString());
+        // Back from the message, ready to be typed over.
+        activateWindow();
+        if (toCorrect) {
+            toCorrect->setFocus(Qt::OtherFocusReason);
+            toCorrect->selectAll();
+        }
     }
+}
+
+QString Form1::CaptionOf(const QLineEdit* box) const {
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == box) {
+            QString caption = label->text();
+            if (caption.endsWith(QLatin1Char('.')))
+                caption.chop(1);
+            return caption;
+        }
+    }
+    return {};
 }

@@ -22,6 +22,8 @@ private:
     QLabel* AddLabel(const char* name, int left, int top, int width, int height,
                      const QString& caption, QLineEdit* names);
     void Command1_Click();
+    /// The caption of the label that names the box, as shown, without its final period.
+    QString CaptionOf(const QLineEdit* box) const;
 
     QLineEdit* Text1;
     QLineEdit* Text2;

@@ -29,6 +29,7 @@ public:
     struct Message {
         QString title;
         QString text;
+        QString informativeText;
         QString accessibleText;
         bool overWindow = false;
         bool windowVisible = false;
@@ -50,6 +51,7 @@ private:
         Message message;
         message.title = box->windowTitle();
         message.text = box->text();
+        message.informativeText = box->informativeText();
         message.accessibleText = AccessibleTextOf(box);
         message.overWindow = box->parentWidget() == window_ && box->isModal();
         message.windowVisible = window_->isVisible();
