@@ -8,6 +8,7 @@
 #include "failure_text.h"
 #include "twips.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,14 @@
 
 namespace {
 
+// A top-level QWidget is announced to screen readers as a bare client area ("filler"); Form1 is
+// the program's main window, announced as a frame with its title.
+QAccessibleInterface* Form1Accessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // Names a control after its place in the form and puts it where the twips say.
 void Place(QWidget* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QLatin1String(name));
@@ -31,6 +40,8 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessibleAsWindow =
+        (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торвелин."));
     setFixedSize(TwipsToPixels(9720), TwipsToPixels(6930));

@@ -31,6 +31,7 @@ public:
         QString text;
         QString informativeText;
         QString accessibleText;
+        QAccessible::Role role = QAccessible::NoRole;
         bool overWindow = false;
         bool windowVisible = false;
         QStringList outputs; // Text6 to Text8 while the message is up
@@ -53,6 +54,7 @@ private:
         message.text = box->text();
         message.informativeText = box->informativeText();
         message.accessibleText = AccessibleTextOf(box);
+        message.role = QAccessible::queryAccessibleInterface(box)->role();
         message.overWindow = box->parentWidget() == window_ && box->isModal();
         message.windowVisible = window_->isVisible();
         message.outputs = OutputsOf(window_);

@@ -44,6 +44,7 @@ private slots:
     void errorNamesTheBoxToCorrect();
     void textBoxesAreAnnouncedByTheirCaptions_data();
     void textBoxesAreAnnouncedByTheirCaptions();
+    void windowIsAnnouncedAsAFrameWithItsTitle();
 };
 
 void Form1Test::startsWithExampleValuesAndFocusInText1() {
@@ -236,6 +237,7 @@ void Form1Test::errorIsReportedAndTheWindowGoesOn() {
     QVERIFY(shown->overWindow);
     QVERIFY(shown->windowVisible);
     QVERIFY2(shown->accessibleText.contains(message), qPrintable(shown->accessibleText));
+    QCOMPARE(shown->role, QAccessible::AlertMessage);
     QCOMPARE(shown->outputs, outputs);
 
     // Dismissed: the window is still there, the inputs as typed, and it calculates again.
@@ -364,6 +366,15 @@ void Form1Test::textBoxesAreAnnouncedByTheirCaptions() {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
+}
+
+void Form1Test::windowIsAnnouncedAsAFrameWithItsTitle() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Торвелин."));
+    // Its children are still the controls, so the boxes are reached through the window.
+    QCOMPARE(accessible->childCount(), 17);
 }
 
 QTEST_MAIN(Form1Test)
