@@ -3,10 +3,9 @@
 #include "calc/conversions.h"
 #include "calc/diagnosis.h"
 #include "calc/motor.h"
-#include "caption_fit.h"
 #include "error_report.h"
 #include "failure_text.h"
-#include "twips.h"
+#include "twips_layout.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -30,13 +29,6 @@ QAccessibleInterface* Form1Accessible(const QString& className, QObject* object)
     return nullptr;
 }
 
-// Names a control after its place in the form and puts it where the twips say.
-void Place(QWidget* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                         TwipsToPixels(height));
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -44,7 +36,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торвелин."));
-    setFixedSize(TwipsToPixels(9720), TwipsToPixels(6930));
+    layout_.SetFormSize(QSize(9720, 6930));
 
     // Created in tab order: the button sits between the third input and the fourth.
     Text1 = AddTextBox("Text1", 360, 360, 1215, 495, QStringLiteral("50"));
@@ -77,13 +69,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                                            Text5, Text6, Text7, Text8};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    // The captions are laid out once all controls stand where they belong.
-    const auto controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        FitCaption(label, controls);
+    layout_.Apply(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Text1->setFocus();
+}
+
+void Form1::Place(QWidget* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QLatin1String(name));
+    layout_.Add(control, QRect(left, top, width, height));
 }
 
 QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
@@ -106,6 +100,13 @@ QLabel* Form1::AddLabel(const char* name, int left, int top, int width, int heig
     // The buddy gives the box its accessible name: screen readers announce it by its caption.
     label->setBuddy(names);
     return label;
+}
+
+void Form1::changeEvent(QEvent* event) {
+    // A font set while the window is open lays it out again, as at start.
+    if (event->type() == QEvent::FontChange)
+        layout_.Apply(this);
+    QWidget::changeEvent(event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
