@@ -25,9 +25,16 @@ std::int16_t InputValue(const calc::Progress& progress, calc::Input input) {
     return progress.inputs[static_cast<std::size_t>(input)];
 }
 
-} // namespace
+// The operands of a product or quotient stay on one line with their sign.
+QString KeptTogether(QString sentence) {
+    for (const char16_t* sign : {u"×", u"÷"}) {
+        const QString glued = QChar(0x00A0) + QString::fromUtf16(sign) + QChar(0x00A0);
+        sentence.replace(QLatin1Char(' ') + QString::fromUtf16(sign) + QLatin1Char(' '), glued);
+    }
+    return sentence;
+}
 
-QString FailureText(const calc::Failure& failure, const QString& caption) {
+QString Sentence(const calc::Failure& failure, const QString& caption) {
     using calc::Input;
     const calc::Progress& p = failure.progress;
     const QString box = QStringLiteral("«%1»").arg(caption);
@@ -83,4 +90,10 @@ QString FailureText(const calc::Failure& failure, const QString& caption) {
                check;
     }
     return {};
+}
+
+} // namespace
+
+QString FailureText(const calc::Failure& failure, const QString& caption) {
+    return KeptTogether(Sentence(failure, caption));
 }

@@ -308,8 +308,10 @@ void Form1Test::errorNamesTheBoxToCorrect() {
     const auto shown = watcher_->Take();
     QVERIFY(shown);
     QCOMPARE(shown->text, message);
-    QCOMPARE(shown->informativeText, explanation);
-    QVERIFY2(shown->accessibleText.contains(explanation), qPrintable(shown->accessibleText));
+    // Products and quotients are kept on one line by no-break spaces.
+    const auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    QCOMPARE(plain(shown->informativeText), explanation);
+    QVERIFY2(plain(shown->accessibleText).contains(explanation), qPrintable(shown->accessibleText));
     // Dismissed: the box to correct has the focus, its whole text selected to be typed over.
     QTRY_COMPARE(QApplication::focusWidget(), Box(box));
     QCOMPARE(Box(box)->selectedText(), Box(box)->text());
