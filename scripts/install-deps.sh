@@ -5,9 +5,9 @@ set -euo pipefail
 
 declare -A groups=(
     [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
-    [ui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream"
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream"
     [fuzz]="clang libclang-rt-14-dev"
-    [screenshot]="imagemagick xdotool"
+    [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
     [package]="dpkg-dev file"
     [icons]="librsvg2-bin"
     # The Windows build: the cross compiler, Qt's source (dpkg-source), the icon (convert), the

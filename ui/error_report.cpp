@@ -12,9 +12,10 @@ QString ErrorText(calc::ErrorKind kind) {
     return {};
 }
 
-void ReportCalculationError(QWidget* window, calc::ErrorKind kind) {
+void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation) {
     QMessageBox box(QMessageBox::Warning, window->windowTitle(), ErrorText(kind), QMessageBox::Ok,
                     window);
     box.setObjectName(QStringLiteral("CalculationErrorBox"));
+    box.setInformativeText(explanation);
     box.exec();
 }
