@@ -36,13 +36,11 @@ for ((i = 0; i < 500; i++)); do
     sleep 0.02
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "wine-session.sh: openbox did not start" >&2; exit 1; }
+# Whatever way the command ends, wine's server and processes end with the session.
+trap 'wineserver -k 2>/dev/null || true; kill "$openbox" 2>/dev/null || true' EXIT
 wineserver -p
 wine cmd /c exit
-status=0
-"$@" || status=$?
-wineserver -k || true
-kill "$openbox" 2>/dev/null || true
-exit "$status"
+"$@"
 INNER
 )
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$session" wine-session "$@"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # torvelin.exe under wine, worked from the keyboard as a user works it: «Вычислить» shows the
 # example's results; with no pole pairs it reports a division by zero in a message box, which
-# the keyboard dismisses; the window then keeps the inputs as typed and calculates again; Alt+F4
-# ends the program with exit code 0. The texts are read through the clipboard, which wine shares
-# with the X server.
+# the keyboard dismisses; the window then keeps the inputs as typed, with the focus in the box to
+# correct, and calculates again; Alt+F4 ends the program with exit code 0. The texts are read
+# through the clipboard, which wine shares with the X server.
 # Runs inside scripts/wine-session.sh (X server, window manager, wine ready).
 # Usage: window_under_wine.sh TORVELIN_EXE
 set -euo pipefail
@@ -34,7 +34,8 @@ clipboard_is_not() { [[ $(clipboard) != "$1" ]]; }
 # The text of the box or message that has the focus, copied with Ctrl+A Ctrl+C.
 copy_focused() {
     local marker="<nothing copied $RANDOM>"
-    printf '%s' "$marker" | xclip -selection clipboard -i
+    # xclip stays in the background to serve the marker; it must not hold ctest's output open.
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     within 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
     xdotool key ctrl+a ctrl+c
     within 10 clipboard_is_not "$marker" || fail "nothing was copied"
@@ -80,9 +81,8 @@ xdotool key Return
 within 10 window_count_is 1 || fail "Return did not dismiss the message box"
 within 10 active_is "$window" || fail "the window did not get the focus back"
 
-# The window carries on: the focus is back on the button, Text2 still holds the 0 as typed,
-# and with one pole pair again the button gives the example's results.
-xdotool key shift+Tab shift+Tab
+# The window carries on: the focus is in the box to correct, Text2, which still holds the 0 as
+# typed, and with one pole pair again the button gives the example's results.
 expect_focused_text 0 "Text2 (pole pairs) after the message"
 xdotool key ctrl+a 1 Tab Tab space Tab Tab Tab
 expect_focused_text 314 "Text6 (angular speed) once corrected"
