@@ -23,7 +23,8 @@ fi
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-bash "$root/scripts/wine-session.sh" bash -s "$launch" "$program" "$bare" "$runs" "$results" <<'INNER'
+# The runs, inside one wine session: the script is an argument, not stdin, which wine reads.
+measurements=$(cat <<'INNER'
 launch=$1 program=$2 bare=$3 runs=$4 results=$5
 measure() { # name title exe
     local out
@@ -40,6 +41,9 @@ for ((i = 0; i < runs; i++)); do
     fi
 done
 INNER
+)
+bash "$root/scripts/wine-session.sh" bash -c "$measurements" measure "$launch" "$program" "$bare" \
+    "$runs" "$results" </dev/null
 
 median() { # name
     awk -v n="$1" '$1 == n { print $2 }' "$results" | sort -g |
