@@ -4,6 +4,7 @@
 #include "calc/motor.h"
 #include "caption_fit.h"
 #include "error_report.h"
+#include "text_box.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -73,7 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
                              const QString& text) {
-    auto* box = new QLineEdit(text, this);
+    auto* box = new TextBox(text, this);
     Place(box, name, left, top, width, height);
     // The boxes have no length limit; QLineEdit would cut a paste at 32767 characters.
     box->setMaxLength(std::numeric_limits<int>::max());
