@@ -81,7 +81,7 @@ typing_latency() {
 echo "idle over ${seconds} s, Text1 focused, cursor blinking at the end of its text"
 keys Tab shift+Tab # Text1's text all selected, as after each round
 for size in 1 10; do
-    paste_digits $((size << 20)) $((size + 1))
+    paste_digits $((size << 20)) $((size == 1 ? 2 : 3)) # one digit, unlike the 7s
     cpu=$(idle_percent)
     typing_latency
     printf '%2d MB of digits in Text1: paste %s ms, idle CPU %s %% of a core (goal <= 2), ' \
