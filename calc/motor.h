@@ -7,6 +7,10 @@
 
 namespace calc {
 
+/// The input boxes: supply frequency F, pole pairs p, stator voltage U, referred inductive
+/// reactance X and maximum power P.
+enum class Input { Text1, Text2, Text3, Text4, Text5 };
+
 /// The output boxes: angular speed of the rotor, torque of the motor, static load torque.
 enum class Output { Text6, Text7, Text8 };
 

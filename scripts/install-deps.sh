@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs and that are missing.
-# Usage: install-deps.sh core|ui|fuzz|package ...
+# Usage: install-deps.sh GROUP ...   (the groups are listed below)
 set -euo pipefail
 
 declare -A groups=(
     [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
-    [ui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream"
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream"
     [fuzz]="clang libclang-rt-14-dev"
-    [screenshot]="imagemagick xdotool"
+    [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
     [package]="dpkg-dev file"
+    [icons]="librsvg2-bin"
 )
 
 wanted=()

@@ -3,12 +3,13 @@
 # gets (torvelin on PATH, a valid desktop entry and metainfo, the icon, a window that opens and
 # closes), and removes the package again.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
+cd "$(dirname "$0")/.."
+build=build
+source scripts/identity.sh
 
-bash "$root/scripts/install-deps.sh" core ui package
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+bash scripts/install-deps.sh core ui package
+cmake --preset default >/dev/null
+cmake --build --preset default
 rm -f "$build"/torvelin_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/torvelin_*.deb)
@@ -25,8 +26,11 @@ trap '"${sudo[@]}" dpkg -r torvelin >/dev/null' EXIT
 
 installed=$(command -v torvelin)
 [[ $installed == /usr/bin/torvelin ]] || { echo "torvelin on PATH is $installed" >&2; exit 1; }
-desktop-file-validate /usr/share/applications/org.torvelin.Torvelin.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.torvelin.Torvelin.metainfo.xml
-test -f /usr/share/icons/hicolor/scalable/apps/org.torvelin.Torvelin.svg
+desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
+test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
+for size in $TORVELIN_ICON_SIZES; do
+    test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
+done
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
 echo "package-check: passed"

@@ -1,54 +1,82 @@
 #!/usr/bin/env bash
-# Screenshots of the window under Xvfb: the start state, the results and each error message,
-# at scale 1 and 2. Usage: screenshot.sh [OUTPUT_DIR]; docs/screenshot.png shows the results.
+# Screenshots of the window under Xvfb with a window manager: the start state, the results and
+# each error message at the default font (scale 1 and 2), and the window and an explained error
+# at 11 and 16 pt set through the qt6ct platform theme, as desktop users set their font.
+# Usage: screenshot.sh [OUTPUT_DIR]; refreshes docs/screenshot.png and the docs/window-*.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
 out=${1:-$root/build/screenshots}
 
 bash "$root/scripts/install-deps.sh" core ui screenshot
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target torvelin
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
-# One X server per scale; the commands inside run with DISPLAY set.
-shoot() {
-    local scale=$1
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$build/ui/torvelin" "$out" "$scale" <<'INNER'
+# One X server per run; the commands inside run with DISPLAY set. POINTS 0 is Qt's default font.
+shoot() { # NAME SCALE POINTS
+    local config
+    config=$(mktemp -d)
+    if (($3 > 0)); then
+        mkdir -p "$config/qt6ct"
+        printf '[Fonts]\ngeneral="DejaVu Sans,%s,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n' "$3" \
+            >"$config/qt6ct/qt6ct.conf"
+    fi
+    xvfb-run -a -s "-screen 0 1920x1400x24" bash -s "$root/build/ui/torvelin" "$out" "$1" "$2" \
+        "$config" "$3" <<'INNER'
 set -euo pipefail
-program=$1 out=$2 scale=$3
-QT_SCALE_FACTOR=$scale "$program" &
+program=$1 out=$2 name=$3 scale=$4 config=$5 points=$6
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager is up once it has announced itself on the root window.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+theme=()
+((points > 0)) && theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
+"${theme[@]}" env QT_SCALE_FACTOR="$scale" "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Торвелин\.$' | head -n1)
 sleep 0.5
-capture() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} /Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print w"x"h"+"x"+"y}')" "$out/$1-x$scale.png"; }
-key() { xdotool key --window "$window" "$@"; sleep 0.3; }
-click_button() {
-    # Command1 is at 24,264 (dip) and 113 x 41 in size; click its middle.
-    xdotool mousemove --window "$window" $((80 * scale)) $((284 * scale)) click 1
-    sleep 0.5
+# The window's frame as the window manager draws it, message boxes over it included.
+capture() {
+    local geometry
+    geometry=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2}
+        /Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y, w, h}')
+    read -r x y w h <<<"$geometry"
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed 's/.*= //; s/,//g')
+    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+        "$out/$1-$name.png"
 }
+# Places on the form in device-independent pixels at the default font; the form scales with
+# its font, so they are scaled by the window's width against its 648 pixels.
+at() {
+    local width
+    width=$(xwininfo -id "$window" | awk '/Width:/{print $2}')
+    xdotool mousemove --window "$window" $(($1 * width / 648)) $(($2 * width / 648))
+}
+click_button() { at 80 284; xdotool click 1; sleep 0.5; }
+retype() { at 40 "$1"; xdotool click --repeat 3 1; xdotool type --window "$window" "$2"; }
 capture start
 click_button
 capture results
-# Text2 = 0: division by zero. Tab order: Text1, Text2.
-xdotool mousemove --window "$window" $((40 * scale)) $((88 * scale)) click --repeat 3 1
-xdotool type --window "$window" 0
+retype 88 0
 click_button
 capture division-by-zero
-key Return
-xdotool mousemove --window "$window" $((40 * scale)) $((88 * scale)) click --repeat 3 1
-xdotool type --window "$window" 1
-xdotool mousemove --window "$window" $((40 * scale)) $((184 * scale)) click --repeat 3 1
-xdotool type --window "$window" 53
+xdotool key Return; sleep 0.3
+retype 88 1
+retype 184 53
 click_button
 capture overflow
-key Return
+xdotool key Return; sleep 0.3
 capture after-error
 INNER
+    rm -rf "$config"
 }
-shoot 1
-shoot 2
+shoot x1 1 0
+shoot x2 2 0
+shoot 11pt 1 11
+shoot 16pt 1 16
 cp "$out/results-x1.png" "$root/docs/screenshot.png"
+cp "$out/results-11pt.png" "$root/docs/window-11pt.png"
+cp "$out/results-16pt.png" "$root/docs/window-16pt.png"
+cp "$out/division-by-zero-x1.png" "$root/docs/error-explained.png"
 echo "screenshots in $out"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Needs nothing but Debian 12 and sudo (or root).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
+cd "$(dirname "$0")/.."
 
-bash "$root/scripts/install-deps.sh" core ui
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+bash scripts/install-deps.sh core ui
+cmake --preset default
+cmake --build --preset default
+ctest --preset default -j "$(nproc)"

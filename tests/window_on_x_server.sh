@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real program on a real X server: it maps its window titled "Торвелин." with the
-# program's icon, and ends, with success, when the window is closed.
+# program's icon in every size, and ends, with success, when the window is closed.
+# Usage: window_on_x_server.sh X11_LAUNCH PROGRAM ICON_WIDTHS (comma-separated)
 set -euo pipefail
 launch=$1
 program=$2
-output=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$launch" --title "Торвелин." -- "$program")
+icon_widths=$3
+output=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$launch" --title "Торвелин." --wait-property _NET_WM_ICON -- "$program")
 echo "$output"
 grep -qx 'exit_code=0' <<<"$output"
-grep -qx 'icon_widths=16,32,48,64,128' <<<"$output"
+grep -qx "icon_widths=$icon_widths" <<<"$output"

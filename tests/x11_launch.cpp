@@ -1,9 +1,11 @@
 // Starts a program on the current X display, waits until its window with the given title is
-// mapped, reads the program's peak resident memory a moment later, closes the window as the
-// frame's close button does (WM_DELETE_WINDOW) and waits for the program to end.
+// mapped (and, if asked, until the window has a property), reads the program's peak resident
+// memory, after a settling time if asked, closes the window as the frame's close button does
+// (WM_DELETE_WINDOW) and waits for the program to end.
 // Prints mapped_ms, peak_rss_kb, icon_widths and exit_code; exits 0 only when all went as expected.
 //
-// Usage: x11_launch --title TITLE [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]
+// Usage: x11_launch --title TITLE [--wait-property NAME] [--settle-ms N] [--timeout-ms N]
+//                   -- PROGRAM [ARGS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -28,7 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
     std::string title;
-    int settleMs = 300;
+    std::string waitProperty;
+    int settleMs = 0;
     int timeoutMs = 20000;
     std::vector<char*> command;
 };
@@ -42,6 +45,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         if (flag == "--title")
             options.title = argv[++i];
+        else if (flag == "--wait-property")
+            options.waitProperty = argv[++i];
         else if (flag == "--settle-ms")
             options.settleMs = std::stoi(argv[++i]);
         else if (flag == "--timeout-ms")
@@ -132,15 +137,40 @@ std::optional<Window> WaitForWindow(Display* display, const std::string& title, 
                 window = event.xproperty.window;
             if (window == None)
                 continue;
+            if (event.type == MapNotify) // watch for the title, and later properties, to come
+                XSelectInput(display, window, PropertyChangeMask);
             if (TitleOf(display, window) == title)
                 return window;
-            if (event.type == MapNotify) // watch for the title to come
-                XSelectInput(display, window, PropertyChangeMask);
         }
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, 10);
     }
     return std::nullopt;
+}
+
+bool HasProperty(Display* display, Window window, const char* name) {
+    bool has = false;
+    WithProperty(display, window, name, AnyPropertyType, 1,
+                 [&](const unsigned char*, unsigned long) { has = true; });
+    return has;
+}
+
+// Waits until the window has the property: it may be set at once or from the program's event
+// loop a moment after the window is mapped. Property changes are selected from the map on.
+bool WaitForProperty(Display* display, Window window, const char* name,
+                     Clock::time_point deadline) {
+    const Atom atom = XInternAtom(display, name, False);
+    while (!HasProperty(display, window, name)) {
+        if (Clock::now() >= deadline)
+            return false;
+        XEvent event;
+        while (XCheckTypedWindowEvent(display, window, PropertyNotify, &event))
+            if (event.xproperty.atom == atom)
+                break;
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, 10);
+    }
+    return true;
 }
 
 std::optional<int> WaitForExit(pid_t child, Clock::time_point deadline) {
@@ -158,8 +188,9 @@ std::optional<int> WaitForExit(pid_t child, Clock::time_point deadline) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: x11_launch --title TITLE [--settle-ms N] [--timeout-ms N] "
-                             "-- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: x11_launch --title TITLE [--wait-property NAME] [--settle-ms N] "
+                     "[--timeout-ms N] -- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -189,6 +220,10 @@ int main(int argc, char** argv) {
     }
     const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("mapped_ms=%.1f\n", mappedMs);
+    if (!options->waitProperty.empty() &&
+        !WaitForProperty(display, *window, options->waitProperty.c_str(), deadline))
+        std::fprintf(stderr, "x11_launch: the window never got %s\n",
+                     options->waitProperty.c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
     std::printf("peak_rss_kb=%ld\n", PeakResidentKb(child));
     std::printf("icon_widths=%s\n", IconWidths(display, *window).c_str());

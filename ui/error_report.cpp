@@ -12,7 +12,7 @@ QString ErrorText(calc::ErrorKind kind) {
     return {};
 }
 
-void ReportCalculationError(QWidget* window, calc::ErrorKind kind) {
+void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation) {
     // One message box for the window's life: each new box gets a new icon for its Ok button,
     // and Qt's pixmap cache keeps every one of them until it is full.
     auto* box = window->findChild<QMessageBox*>(QStringLiteral("CalculationErrorBox"),
@@ -23,5 +23,6 @@ void ReportCalculationError(QWidget* window, calc::ErrorKind kind) {
     }
     box->setWindowTitle(window->windowTitle());
     box->setText(ErrorText(kind));
+    box->setInformativeText(explanation);
     box->exec();
 }

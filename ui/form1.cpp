@@ -1,12 +1,14 @@
 #include "form1.h"
 
 #include "calc/conversions.h"
+#include "calc/diagnosis.h"
 #include "calc/motor.h"
-#include "caption_fit.h"
 #include "error_report.h"
+#include "failure_text.h"
 #include "text_box.h"
-#include "twips.h"
+#include "twips_layout.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,23 +16,28 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// Names a control after its place in the form and puts it where the twips say.
-void Place(QWidget* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                         TwipsToPixels(height));
+// A top-level QWidget is announced to screen readers as a bare client area ("filler"); Form1 is
+// the program's main window, announced as a frame with its title.
+QAccessibleInterface* Form1Accessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessibleAsWindow =
+        (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торвелин."));
-    setFixedSize(TwipsToPixels(9720), TwipsToPixels(6930));
+    layout_.SetFormSize(QSize(9720, 6930));
 
     // Created in tab order: the button sits between the third input and the fourth.
     Text1 = AddTextBox("Text1", 360, 360, 1215, 495, QStringLiteral("50"));
@@ -63,13 +70,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                                            Text5, Text6, Text7, Text8};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    // The captions are laid out once all controls stand where they belong.
-    const auto controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        FitCaption(label, controls);
+    layout_.Apply(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Text1->setFocus();
+}
+
+void Form1::Place(QWidget* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QLatin1String(name));
+    layout_.Add(control, QRect(left, top, width, height));
 }
 
 QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
@@ -94,6 +103,13 @@ QLabel* Form1::AddLabel(const char* name, int left, int top, int width, int heig
     return label;
 }
 
+void Form1::changeEvent(QEvent* event) {
+    // A font set while the window is open lays it out again, as at start.
+    if (event->type() == QEvent::FontChange)
+        layout_.Apply(this);
+    QWidget::changeEvent(event);
+}
+
 void Form1::keyPressEvent(QKeyEvent* event) {
     // A push button outside a dialog takes only Space; Enter on the focused button presses it
     // too. Enter in a text box reaches here as well and does nothing.
@@ -106,22 +122,45 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    const std::array<std::string, 5> texts{Text1->text().toStdString(), Text2->text().toStdString(),
-                                           Text3->text().toStdString(), Text4->text().toStdString(),
-                                           Text5->text().toStdString()};
+    const std::array<QLineEdit*, 5> inputBoxes{Text1, Text2, Text3, Text4, Text5};
     const std::array<QLineEdit*, 3> outputs{Text6, Text7, Text8};
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = inputBoxes[i]->text().toStdString();
+    const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
     std::size_t written = 0;
     try {
-        calc::Calculate({texts[0], texts[1], texts[2], texts[3], texts[4]},
-                        [&](calc::Output box, const std::string& text) {
-                            const auto index = static_cast<std::size_t>(box);
-                            outputs[index]->setText(QString::fromStdString(text));
-                            written = index + 1;
-                        });
+        calc::Calculate(inputs, [&](calc::Output box, const std::string& text) {
+            const auto index = static_cast<std::size_t>(box);
+            outputs[index]->setText(QString::fromStdString(text));
+            written = index + 1;
+        });
     } catch (const calc::CalculationError& error) {
         // The window goes on after the report, so no box may keep a result of earlier inputs.
         for (std::size_t i = written; i < outputs.size(); ++i)
             outputs[i]->clear();
-        ReportCalculationError(this, error.kind());
+        const std::optional<calc::Failure> failure = calc::Diagnose(inputs);
+        QLineEdit* toCorrect =
+            failure ? inputBoxes[static_cast<std::size_t>(failure->box)] : nullptr;
+        ReportCalculationError(this, error.kind(),
+                               failure ? FailureText(*failure, CaptionOf(toCorrect)) : QString());
+        // Back from the message, ready to be typed over.
+        activateWindow();
+        if (toCorrect) {
+            toCorrect->setFocus(Qt::OtherFocusReason);
+            toCorrect->selectAll();
+        }
     }
+}
+
+QString Form1::CaptionOf(const QLineEdit* box) const {
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == box) {
+            QString caption = label->text();
+            if (caption.endsWith(QLatin1Char('.')))
+                caption.chop(1);
+            return caption;
+        }
+    }
+    return {};
 }

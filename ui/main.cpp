@@ -1,5 +1,6 @@
 #include "application.h"
 #include "form1.h"
+#include "toolkit_translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallToolkitTranslation(&app);
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());
     Form1 form;

@@ -1,7 +1,9 @@
 // Arbitrary bytes into NumberFromText and Calculate. Beyond "no crash, no undefined behaviour" it
-// checks that a text reads as strtod reads the same text with its blanks taken out, and that
-// Calculate writes its results in order and as plain 16-bit integers.
+// checks that a text reads as strtod reads the same text with its blanks taken out, that
+// Calculate writes its results in order and as plain 16-bit integers, and that Diagnose tells of
+// the same failure that stopped Calculate, naming one of the five input boxes.
 #include "calc/conversions.h"
+#include "calc/diagnosis.h"
 #include "calc/motor.h"
 
 #include <array>
@@ -93,7 +95,7 @@ void CheckCalculate(std::string_view bytes) {
         data = cut == std::string_view::npos ? std::string_view() : data.substr(cut + 1);
     }
     int writes = 0;
-    bool completed = true;
+    std::optional<calc::ErrorKind> raised;
     try {
         calc::Calculate(inputs, [&](calc::Output box, const std::string& text) {
             if (static_cast<int>(box) != writes)
@@ -102,11 +104,19 @@ void CheckCalculate(std::string_view bytes) {
                 Fail("result is not a plain 16-bit integer", text);
             ++writes;
         });
-    } catch (const calc::CalculationError&) {
-        completed = false;
+    } catch (const calc::CalculationError& error) {
+        raised = error.kind();
     }
-    if (completed ? writes != 3 : writes > 2)
+    if (raised ? writes > 2 : writes != 3)
         Fail("wrong number of results for the outcome", bytes);
+
+    const std::optional<calc::Failure> failure = calc::Diagnose(inputs);
+    if (failure.has_value() != raised.has_value())
+        Fail("diagnosis and calculation disagree on whether the run fails", bytes);
+    if (failure && failure->kind != *raised)
+        Fail("diagnosis names another kind of error", bytes);
+    if (failure && !(failure->box >= calc::Input::Text1 && failure->box <= calc::Input::Text5))
+        Fail("diagnosis names no input box", bytes);
 }
 
 } // namespace

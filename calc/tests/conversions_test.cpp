@@ -1,4 +1,5 @@
 #include "calc/conversions.h"
+#include "outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,11 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace {
 
 using calc::CalculationError;
 using calc::ErrorKind;
-
-// Either the value an operation gives or the kind of error it raises.
-template <typename T> using Outcome = std::variant<T, ErrorKind>;
-
-template <typename F> auto OutcomeOf(F&& operation) -> Outcome<decltype(operation())> {
-    try {
-        return operation();
-    } catch (const CalculationError& e) {
-        return e.kind();
-    }
-}
 
 struct RoundCase {
     const char* name;

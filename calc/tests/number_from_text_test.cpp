@@ -1,4 +1,5 @@
 #include "calc/conversions.h"
+#include "outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-using calc::CalculationError;
 using calc::ErrorKind;
 using calc::NumberFromText;
 
@@ -29,18 +29,15 @@ class NumberFromTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberFromTextTest, ReadsTheLeadingNumber) {
     const TextCase& c = GetParam();
+    const Outcome<double> got = OutcomeOf([&] { return NumberFromText(c.text); });
     if (c.value) {
-        const double got = NumberFromText(c.text);
+        ASSERT_EQ(ErrorOf(got), std::nullopt);
         // Bit patterns, so that -0.0 and the last bit of a rounding are checked too.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(*c.value))
-            << "got " << got << ", want " << *c.value;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(std::get<double>(got)),
+                  std::bit_cast<std::uint64_t>(*c.value))
+            << "got " << std::get<double>(got) << ", want " << *c.value;
     } else {
-        try {
-            NumberFromText(c.text);
-            FAIL() << "no error";
-        } catch (const CalculationError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
-        }
+        EXPECT_EQ(ErrorOf(got), ErrorKind::Overflow);
     }
 }
 

@@ -14,6 +14,32 @@
 #include <optional>
 #include <utility>
 
+// Where each control stands, in twips, and the caption or text it starts with.
+struct ControlTwips {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+};
+inline constexpr ControlTwips kControlTwips[] = {
+    {"Text1", 360, 360, 1215, 495, "50"},
+    {"Text2", 360, 1080, 1215, 495, "1"},
+    {"Text3", 360, 1800, 1215, 495, "370"},
+    {"Command1", 360, 3960, 1695, 615, "Вычислить"},
+    {"Text4", 360, 2520, 1215, 495, "4"},
+    {"Text5", 360, 3240, 1215, 495, "1000"},
+    {"Text6", 4560, 240, 1455, 615, ""},
+    {"Text7", 4560, 1080, 1455, 615, ""},
+    {"Label1", 1680, 360, 1335, 375, "Частота тока."},
+    {"Label2", 1680, 1080, 1455, 375, "Число пар полюсов."},
+    {"Label3", 1680, 1800, 1575, 375, "Нпряжение на обмотке статора."},
+    {"Label4", 1680, 2520, 2415, 495, "Приведённое индуктивное сопротивление двигателя."},
+    {"Label5", 6120, 1080, 2055, 615, " Момент двигателя."},
+    {"Label6", 6120, 240, 2055, 615, "Угловая скорость ротора."},
+    {"Text8", 4560, 1920, 1455, 615, ""},
+    {"Label7", 1680, 3240, 2295, 495, "Максимальная мощность двигаптеля."},
+    {"Label8", 6120, 1920, 2055, 495, "Момент статической нагрузки."},
+};
+
 // The texts of the output boxes Text6, Text7 and Text8.
 inline QStringList OutputsOf(const QWidget* form) {
     QStringList outputs;
@@ -29,7 +55,9 @@ public:
     struct Message {
         QString title;
         QString text;
+        QString informativeText;
         QString accessibleText;
+        QAccessible::Role role = QAccessible::NoRole;
         bool overWindow = false;
         bool windowVisible = false;
         QStringList outputs; // Text6 to Text8 while the message is up
@@ -50,7 +78,9 @@ private:
         Message message;
         message.title = box->windowTitle();
         message.text = box->text();
+        message.informativeText = box->informativeText();
         message.accessibleText = AccessibleTextOf(box);
+        message.role = QAccessible::queryAccessibleInterface(box)->role();
         message.overWindow = box->parentWidget() == window_ && box->isModal();
         message.windowVisible = window_->isVisible();
         message.outputs = OutputsOf(window_);
@@ -72,21 +102,29 @@ private:
     std::optional<Message> message_;
 };
 
-// The window under test, found by the names of its controls and worked as a user works it.
+// The window under test, found by the names of its controls and worked as a user works it. Each
+// test gets a new, active window; a message that no test took fails the test that caused it.
 class Form1Fixture : public QObject {
-protected:
-    // Creates and shows a new window, with a watcher on its messages.
-    void Open() {
+    Q_OBJECT
+
+private slots:
+    void init() {
         form_ = std::make_unique<Form1>();
         watcher_ = std::make_unique<MessageWatcher>(form_.get());
         form_->show();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void Close() {
+    void cleanup() {
+        const auto message = watcher_->Take();
         watcher_.reset();
         form_.reset();
+        QVERIFY2(!message,
+                 qPrintable("unexpected message: " + (message ? message->text : QString())));
     }
 
+protected:
     QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
     QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
     QStringList Outputs() const { return OutputsOf(form_.get()); }

@@ -25,9 +25,6 @@ class Form1Test : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startsWithExampleValuesAndFocusInText1();
     void controlsSitWhereTheTwipsSay_data();
     void controlsSitWhereTheTwipsSay();
@@ -43,21 +40,12 @@ private slots:
     void errorIsReportedAndTheWindowGoesOn_data();
     void errorIsReportedAndTheWindowGoesOn();
     void errorClearsResultsOfEarlierInputs();
+    void errorNamesTheBoxToCorrect_data();
+    void errorNamesTheBoxToCorrect();
     void textBoxesAreAnnouncedByTheirCaptions_data();
     void textBoxesAreAnnouncedByTheirCaptions();
+    void windowIsAnnouncedAsAFrameWithItsTitle();
 };
-
-void Form1Test::init() {
-    Open();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void Form1Test::cleanup() {
-    const auto message = watcher_->Take();
-    Close();
-    QVERIFY2(!message, qPrintable("unexpected message: " + (message ? message->text : QString())));
-}
 
 void Form1Test::startsWithExampleValuesAndFocusInText1() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Торвелин."));
@@ -77,30 +65,7 @@ void Form1Test::controlsSitWhereTheTwipsSay_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("caption");
-    const struct {
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-    } table[] = {
-        {"Text1", 360, 360, 1215, 495, "50"},
-        {"Text2", 360, 1080, 1215, 495, "1"},
-        {"Text3", 360, 1800, 1215, 495, "370"},
-        {"Command1", 360, 3960, 1695, 615, "Вычислить"},
-        {"Text4", 360, 2520, 1215, 495, "4"},
-        {"Text5", 360, 3240, 1215, 495, "1000"},
-        {"Text6", 4560, 240, 1455, 615, ""},
-        {"Text7", 4560, 1080, 1455, 615, ""},
-        {"Label1", 1680, 360, 1335, 375, "Частота тока."},
-        {"Label2", 1680, 1080, 1455, 375, "Число пар полюсов."},
-        {"Label3", 1680, 1800, 1575, 375, "Нпряжение на обмотке статора."},
-        {"Label4", 1680, 2520, 2415, 495, "Приведённое индуктивное сопротивление двигателя."},
-        {"Label5", 6120, 1080, 2055, 615, " Момент двигателя."},
-        {"Label6", 6120, 240, 2055, 615, "Угловая скорость ротора."},
-        {"Text8", 4560, 1920, 1455, 615, ""},
-        {"Label7", 1680, 3240, 2295, 495, "Максимальная мощность двигаптеля."},
-        {"Label8", 6120, 1920, 2055, 495, "Момент статической нагрузки."},
-    };
-    for (const auto& row : table)
+    for (const auto& row : kControlTwips)
         QTest::newRow(row.name) << QString(row.name)
                                 << QRect(row.left, row.top, row.width, row.height)
                                 << QString::fromUtf8(row.caption);
@@ -249,6 +214,7 @@ void Form1Test::errorIsReportedAndTheWindowGoesOn() {
     QVERIFY(shown->overWindow);
     QVERIFY(shown->windowVisible);
     QVERIFY2(shown->accessibleText.contains(message), qPrintable(shown->accessibleText));
+    QCOMPARE(shown->role, QAccessible::AlertMessage);
     QCOMPARE(shown->outputs, outputs);
 
     // Dismissed: the window is still there, the inputs as typed, and it calculates again.
@@ -269,6 +235,86 @@ void Form1Test::errorClearsResultsOfEarlierInputs() {
     QVERIFY(shown);
     QCOMPARE(shown->outputs, QStringList({"314", "", ""}));
     QCOMPARE(Outputs(), QStringList({"314", "", ""}));
+}
+
+void Form1Test::errorNamesTheBoxToCorrect_data() {
+    QTest::addColumn<QStringList>("inputs"); // Text1 to Text5
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("explanation");
+    const QString overflow = QStringLiteral("Переполнение.");
+    const QString byZero = QStringLiteral("Деление на ноль.");
+    const QString range = QStringLiteral("не помещается в диапазон от -32768 до 32767");
+    QTest::newRow("input rounds out of range")
+        << QStringList{"50", "1", "370", "4", "40000"} << overflow << "Text5"
+        << "Значение в поле «Максимальная мощность двигаптеля» после округления равно 40000 и " +
+               range + ".";
+    QTest::newRow("input beyond the double range")
+        << QStringList{"50", "1", "1e400", "4", "1000"} << overflow << "Text3"
+        << "Число в поле «Нпряжение на обмотке статора» по модулю больше 1.8e308, наибольшего "
+           "числа, с которым ведётся расчёт.";
+    QTest::newRow("pole pairs typed with a comma")
+        << QStringList{"50", "0,4", "370", "4", "1000"} << byZero << "Text2"
+        << "Угловая скорость ротора 50 × 6.28 ÷ 0 не определена: значение в поле «Число пар "
+           "полюсов» после округления равно 0.";
+    QTest::newRow("no frequency and no pole pairs")
+        << QStringList{"0", "0", "370", "4", "1000"} << overflow << "Text2"
+        << "Угловая скорость ротора 0 × 6.28 ÷ 0 не определена: значение в поле «Число пар "
+           "полюсов» после округления равно 0.";
+    QTest::newRow("rotor speed out of range")
+        << QStringList{"32767", "1", "370", "4", "1000"} << overflow << "Text1"
+        << "Угловая скорость ротора 32767 × 6.28 ÷ 1 = 205776.76 " + range +
+               " — проверьте поле «Частота тока».";
+    QTest::newRow("doubled rotor speed out of range")
+        << QStringList{"2609", "1", "370", "0", "1000"} << overflow << "Text1"
+        << "Удвоенная угловая скорость ротора 2 × 16385 = 32770 " + range +
+               " — проверьте поле «Частота тока».";
+    QTest::newRow("denominator out of range")
+        << QStringList{"50", "1", "370", "53", "1000"} << overflow << "Text4"
+        << "Знаменатель момента двигателя 2 × ω × X = 628 × 53 = 33284 " + range +
+               " — проверьте поле «Приведённое индуктивное сопротивление двигателя».";
+    QTest::newRow("no reactance")
+        << QStringList{"50", "1", "370", "0", "1000"} << byZero << "Text4"
+        << "Знаменатель момента двигателя 2 × ω × X = 2 × 314 × 0 равен нулю — проверьте поле "
+           "«Приведённое индуктивное сопротивление двигателя».";
+    QTest::newRow("no reactance and no voltage")
+        << QStringList{"50", "1", "0", "0", "1000"} << overflow << "Text4"
+        << "Знаменатель момента двигателя 2 × ω × X = 2 × 314 × 0 равен нулю — проверьте поле "
+           "«Приведённое индуктивное сопротивление двигателя».";
+    QTest::newRow("no rotor speed")
+        << QStringList{"0", "1", "370", "4", "1000"} << byZero << "Text1"
+        << "Знаменатель момента двигателя 2 × ω × X = 2 × 0 × 4 равен нулю — проверьте поле "
+           "«Частота тока».";
+    QTest::newRow("torque out of range")
+        << QStringList{"50", "1", "32767", "4", "1000"} << overflow << "Text3"
+        << "Момент двигателя 3 × 32767² ÷ 2512 ≈ 1282256.71 " + range +
+               " — проверьте поле «Нпряжение на обмотке статора».";
+    QTest::newRow("load torque out of range")
+        << QStringList{"-1", "6", "0", "4", "-32768"} << overflow << "Text5"
+        << "Момент статической нагрузки -32768 ÷ -1 = 32768 " + range +
+               " — проверьте поле «Максимальная мощность двигаптеля».";
+}
+
+void Form1Test::errorNamesTheBoxToCorrect() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    QFETCH(QString, explanation);
+    for (int i = 0; i < 5; ++i)
+        Box(kInputs[i])->setText(inputs[i]);
+    Button()->setFocus();
+    Click();
+
+    const auto shown = watcher_->Take();
+    QVERIFY(shown);
+    QCOMPARE(shown->text, message);
+    // Products and quotients are kept on one line by no-break spaces.
+    const auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    QCOMPARE(plain(shown->informativeText), explanation);
+    QVERIFY2(plain(shown->accessibleText).contains(explanation), qPrintable(shown->accessibleText));
+    // Dismissed: the box to correct has the focus, its whole text selected to be typed over.
+    QTRY_COMPARE(QApplication::focusWidget(), Box(box));
+    QCOMPARE(Box(box)->selectedText(), Box(box)->text());
 }
 
 void Form1Test::textBoxesAreAnnouncedByTheirCaptions_data() {
@@ -299,6 +345,15 @@ void Form1Test::textBoxesAreAnnouncedByTheirCaptions() {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
+}
+
+void Form1Test::windowIsAnnouncedAsAFrameWithItsTitle() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Торвелин."));
+    // Its children are still the controls, so the boxes are reached through the window.
+    QCOMPARE(accessible->childCount(), 17);
 }
 
 QTEST_MAIN(Form1Test)

@@ -13,20 +13,9 @@ class HostileInputTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void pasteThenClick_data();
     void pasteThenClick();
 };
-
-void HostileInputTest::init() {
-    Open();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
-
-void HostileInputTest::cleanup() {
-    Close();
-}
 
 void HostileInputTest::pasteThenClick_data() {
     QTest::addColumn<QString>("box");
@@ -79,6 +68,7 @@ void HostileInputTest::pasteThenClick() {
     QFETCH(QStringList, outputs);
 
     QLineEdit* target = Box(box);
+    const QString original = target->text();
     target->setFocus();
     target->selectAll();
     QApplication::clipboard()->setText(pasted);
@@ -91,7 +81,7 @@ void HostileInputTest::pasteThenClick() {
     QCOMPARE(Outputs(), outputs);
 
     // The window is still usable: the example value back in the box gives the example results.
-    target->setText(box == "Text1" ? "50" : box == "Text2" ? "1" : "370");
+    target->setText(original);
     Click();
     QCOMPARE(Outputs(), QStringList({"314", "163", "3"}));
     QVERIFY(!watcher_->Take());

@@ -22,24 +22,10 @@ class LongUseTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void longTextEditsAsAnyText();
     void longTextLooksAsInAPlainLineEdit();
     void oneMessageBoxServesEveryReport();
 };
-
-void LongUseTest::init() {
-    Open();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void LongUseTest::cleanup() {
-    const auto message = watcher_->Take();
-    Close();
-    QVERIFY2(!message, qPrintable("unexpected message: " + (message ? message->text : QString())));
-}
 
 void LongUseTest::longTextEditsAsAnyText() {
     QLineEdit* box = Box("Text1");

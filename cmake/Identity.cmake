@@ -1,0 +1,15 @@
+# What names the program: set here once and passed on to the code (a generated header), the
+# desktop entry, the metainfo, the packages and the scripts.
+#
+# Run as a script (`cmake -P cmake/Identity.cmake`) it prints the same facts as shell
+# assignments, for the scripts to evaluate.
+set(TORVELIN_VERSION 1.0.0)
+set(TORVELIN_APP_ID org.torvelin.Torvelin)
+# The sizes, in pixels, of the rendered icons: window frames and hicolor themes pick among them.
+set(TORVELIN_ICON_SIZES 16 32 48 64 128)
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    string(JOIN " " sizes ${TORVELIN_ICON_SIZES})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo
+        "TORVELIN_VERSION=${TORVELIN_VERSION} TORVELIN_APP_ID=${TORVELIN_APP_ID} TORVELIN_ICON_SIZES='${sizes}'")
+endif()

@@ -1,0 +1,119 @@
+// The window at every general font size a user may set: every caption whole, the button's text
+// and a line of each text box shown, no two controls overlapping, the whole form scaled alike.
+#include "form1.h"
+#include "form1_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+class FontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void cleanup() { QApplication::setFont(defaultFont_); }
+    void everythingShowsAtTheFont_data();
+    void everythingShowsAtTheFont();
+    void fontSetWhileOpenLaysTheWindowOutAgain();
+
+private:
+    QFont defaultFont_;
+};
+
+namespace {
+
+QFont GeneralFont(int points) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(points);
+    return font;
+}
+
+// What the user would miss of a control at its size; empty when it shows whole.
+QString Missing(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->heightForWidth(label->width()) > label->height())
+            return QStringLiteral("caption needs %1 px, has %2")
+                .arg(label->heightForWidth(label->width()))
+                .arg(label->height());
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QSize needed = button->sizeHint();
+        if (needed.width() > button->width() || needed.height() > button->height())
+            return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        if (box->sizeHint().height() > box->height())
+            return QStringLiteral("a line needs %1 px, has %2")
+                .arg(box->sizeHint().height())
+                .arg(box->height());
+    }
+    return {};
+}
+
+} // namespace
+
+void FontTest::everythingShowsAtTheFont_data() {
+    QTest::addColumn<int>("points");
+    for (int points = 8; points <= 20; ++points)
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+}
+
+void FontTest::everythingShowsAtTheFont() {
+    QFETCH(int, points);
+    QApplication::setFont(GeneralFont(points));
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const auto controls = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 17);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString missing = Missing(controls[i]);
+        QVERIFY2(missing.isEmpty(), qPrintable(controls[i]->objectName() + ": " + missing));
+        QVERIFY2(form.rect().contains(controls[i]->geometry()),
+                 qPrintable(controls[i]->objectName() + " reaches past the window"));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(
+                !controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+    }
+
+    // The form keeps its proportions: one scale for the window and every control's place; the
+    // boxes and the button keep their size at it too (labels may have grown into free space).
+    const double scale = form.width() / 648.0;
+    QVERIFY(scale >= 1.0);
+    if (points <= 9)
+        QCOMPARE(form.size(), QSize(648, 462));
+    QVERIFY(std::abs(form.height() - 462 * scale) <= 1.0);
+    for (const ControlTwips& row : kControlTwips) {
+        const QWidget* control = form.findChild<QWidget*>(row.name);
+        const QRectF expected(row.left * scale / 15, row.top * scale / 15, row.width * scale / 15,
+                              row.height * scale / 15);
+        QVERIFY2(std::abs(control->x() - expected.x()) <= 1 &&
+                     std::abs(control->y() - expected.y()) <= 1,
+                 row.name);
+        if (!qobject_cast<const QLabel*>(control))
+            QVERIFY2(std::abs(control->width() - expected.width()) <= 1 &&
+                         std::abs(control->height() - expected.height()) <= 1,
+                     row.name);
+    }
+}
+
+void FontTest::fontSetWhileOpenLaysTheWindowOutAgain() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(648, 462));
+    QApplication::setFont(GeneralFont(16));
+    QTRY_VERIFY(form.width() > 648 * 1.5);
+    auto* button = form.findChild<QPushButton*>("Command1");
+    QVERIFY2(Missing(button).isEmpty(), qPrintable(Missing(button)));
+    QApplication::setFont(defaultFont_);
+    QTRY_COMPARE(form.size(), QSize(648, 462));
+}
+
+QTEST_MAIN(FontTest)
+#include "font_test.moc"
