@@ -1,5 +1,5 @@
 // Long use of the window: a box holding a megabyte edits and paints as any QLineEdit does, and
-// one message box serves every error report.
+// one message box serves every error report, each with its own text.
 #include "form1.h"
 #include "form1_fixture.h"
 #include "text_box.h"
@@ -95,6 +95,7 @@ void LongUseTest::oneMessageBoxServesEveryReport() {
         {{"50", "1", "370", "53", "1000"}, "Переполнение."},
     };
     const QMessageBox* first = nullptr;
+    QStringList explanations;
     for (const auto& report : reports) {
         int i = 0;
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
@@ -104,6 +105,8 @@ void LongUseTest::oneMessageBoxServesEveryReport() {
         QVERIFY(shown);
         QCOMPARE(shown->text, QString::fromUtf8(report.message));
         QCOMPARE(shown->title, form_->windowTitle());
+        QVERIFY(!shown->informativeText.isEmpty());
+        explanations << shown->informativeText;
         QVERIFY(shown->overWindow);
         const auto boxes = form_->findChildren<QMessageBox*>();
         QCOMPARE(boxes.size(), 1);
@@ -112,6 +115,10 @@ void LongUseTest::oneMessageBoxServesEveryReport() {
         QCOMPARE(boxes.front(), first);
         QVERIFY(!first->isVisible());
     }
+    // Each report explains itself, not the one before: the same inputs, the same explanation.
+    QCOMPARE(explanations[2], explanations[0]);
+    QVERIFY(explanations[1] != explanations[0]);
+    QVERIFY(explanations[3] != explanations[2]);
 }
 
 QTEST_MAIN(LongUseTest)
