@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Memory over many error reports: the real program on Xvfb under a window manager (openbox).
-# Text2 (pole pairs) is set to 0, the focus goes to «Вычислить», and then, REPORTS times, Space
-# presses the button, the error message comes up and Enter dismisses it. Prints the resident
-# memory after 50 reports and after all of them, and the growth per report; with --heaptrack,
-# runs it again under heaptrack for 50 and for REPORTS reports and prints the heap still live at
-# the end of each (the program is killed there, so heaptrack counts it as leaked).
+# Text2 (pole pairs) is set to 0, and then, REPORTS times, a click presses «Вычислить», the error
+# message comes up and Enter dismisses it. Prints the resident memory after 50 reports and after
+# all of them, and the growth per report; with --heaptrack, runs it again under heaptrack for 50
+# and for REPORTS reports and prints the heap still live at the end of each (the program is
+# killed there, so heaptrack counts that heap as leaked).
 # Never fails on a slow machine.
 # Usage: error_memory.sh [--heaptrack] [REPORTS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
@@ -25,9 +25,11 @@ source "$root/bench/x11_session.sh"
 trap stop_program EXIT
 start_window_manager || { echo "error_memory.sh: openbox did not start"; exit 0; }
 
-# One error report: Space on the focused button, Enter once the message is the active window.
+# One error report: a click on «Вычислить» (the middle of its place in the form, 360, 3960,
+# 1695 x 615 twips, at the default font), Enter once the message is the active window. The click,
+# not a key: after the message the focus is in the box that caused it.
 report() {
-    keys space
+    xdotool mousemove --window "$app_window" 80 284 click 1
     wait_for 20 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) != $app_window ]]" || return 1
     keys Return
     wait_for 20 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $app_window ]]"
@@ -41,7 +43,7 @@ run() { # count how command...
     shift 2
     rss50= rss_end=
     start_program "Торвелин." "$@" || { echo "no window"; return 1; }
-    keys Tab ctrl+a 0 Tab Tab # Text2 = 0, then through Text3 to «Вычислить»
+    keys Tab ctrl+a 0 # Text2 = 0
     for ((i = 1; i <= count; i++)); do
         if ! report; then
             echo "the message did not come or go at report $i"
