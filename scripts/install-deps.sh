@@ -8,6 +8,7 @@ declare -A groups=(
     [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
+    [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
     [package]="dpkg-dev file"
     [icons]="librsvg2-bin"
     # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the

@@ -13,9 +13,16 @@ QString ErrorText(calc::ErrorKind kind) {
 }
 
 void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation) {
-    QMessageBox box(QMessageBox::Warning, window->windowTitle(), ErrorText(kind), QMessageBox::Ok,
-                    window);
-    box.setObjectName(QStringLiteral("CalculationErrorBox"));
-    box.setInformativeText(explanation);
-    box.exec();
+    // One message box for the window's life: each new box gets a new icon for its Ok button,
+    // and Qt's pixmap cache keeps every one of them until it is full.
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("CalculationErrorBox"),
+                                                Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, window);
+        box->setObjectName(QStringLiteral("CalculationErrorBox"));
+    }
+    box->setWindowTitle(window->windowTitle());
+    box->setText(ErrorText(kind));
+    box->setInformativeText(explanation);
+    box->exec();
 }

@@ -5,6 +5,7 @@
 #include "calc/motor.h"
 #include "error_report.h"
 #include "failure_text.h"
+#include "text_box.h"
 #include "twips_layout.h"
 
 #include <QAccessibleWidget>
@@ -82,7 +83,7 @@ void Form1::Place(QWidget* control, const char* name, int left, int top, int wid
 
 QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
                              const QString& text) {
-    auto* box = new QLineEdit(text, this);
+    auto* box = new TextBox(text, this);
     Place(box, name, left, top, width, height);
     // The boxes have no length limit; QLineEdit would cut a paste at 32767 characters.
     box->setMaxLength(std::numeric_limits<int>::max());

@@ -1,0 +1,125 @@
+// Long use of the window: a box holding a megabyte edits and paints as any QLineEdit does, and
+// one message box serves every error report, each with its own text.
+#include "form1.h"
+#include "form1_fixture.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+const QString kMegabyteOfDigits(1 << 20, QLatin1Char('7'));
+
+} // namespace
+
+class LongUseTest : public Form1Fixture {
+    Q_OBJECT
+
+private slots:
+    void longTextEditsAsAnyText();
+    void longTextLooksAsInAPlainLineEdit();
+    void oneMessageBoxServesEveryReport();
+};
+
+void LongUseTest::longTextEditsAsAnyText() {
+    QLineEdit* box = Box("Text1");
+    QCOMPARE(QApplication::focusWidget(), box);
+    QApplication::clipboard()->setText(kMegabyteOfDigits);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), kMegabyteOfDigits);
+    QCOMPARE(box->cursorPosition(), kMegabyteOfDigits.size());
+    QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(box->text(), kMegabyteOfDigits + "5");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), kMegabyteOfDigits);
+
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(box->selectedText().size(), kMegabyteOfDigits.size());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), kMegabyteOfDigits);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), kMegabyteOfDigits);
+}
+
+// The box paints a long text from a picture and draws the cursor itself; what it shows, with the
+// cursor on and off, is what a plain QLineEdit shows in the same state.
+void LongUseTest::longTextLooksAsInAPlainLineEdit() {
+    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    QVERIFY(box);
+    auto* plain = new QLineEdit(form_.get());
+    plain->setGeometry(box->geometry().translated(0, 400));
+    plain->setMaxLength(box->maxLength());
+    plain->show();
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(box), plain})
+        edit->setText(kMegabyteOfDigits + "0123456789");
+
+    // A plain QLineEdit shows its cursor right after a key, then blinks.
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_End);
+    const QImage cursorOn = plain->grab().toImage();
+    QImage cursorOff;
+    QTRY_VERIFY((cursorOff = plain->grab().toImage()) != cursorOn);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTRY_VERIFY(box->PaintsFromPicture());
+    QTRY_COMPARE(box->grab().toImage(), cursorOn);
+    QTRY_COMPARE(box->grab().toImage(), cursorOff);
+    QVERIFY(box->PaintsFromPicture());
+
+    // Without focus neither shows a cursor, and the frame, drawn as it is now, says so.
+    Box("Text2")->setFocus();
+    QTRY_VERIFY(box->PaintsFromPicture());
+    QCOMPARE(box->grab().toImage(), plain->grab().toImage());
+}
+
+void LongUseTest::oneMessageBoxServesEveryReport() {
+    const struct {
+        const char* inputs[5];
+        const char* message;
+    } reports[] = {
+        {{"50", "0", "370", "4", "1000"}, "Деление на ноль."},
+        {{"40000", "1", "370", "4", "1000"}, "Переполнение."},
+        {{"50", "0", "370", "4", "1000"}, "Деление на ноль."},
+        {{"50", "1", "370", "53", "1000"}, "Переполнение."},
+    };
+    const QMessageBox* first = nullptr;
+    QStringList explanations;
+    for (const auto& report : reports) {
+        int i = 0;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            Box(name)->setText(report.inputs[i++]);
+        Click();
+        const auto shown = watcher_->Take();
+        QVERIFY(shown);
+        QCOMPARE(shown->text, QString::fromUtf8(report.message));
+        QCOMPARE(shown->title, form_->windowTitle());
+        QVERIFY(!shown->informativeText.isEmpty());
+        explanations << shown->informativeText;
+        QVERIFY(shown->overWindow);
+        const auto boxes = form_->findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        if (!first)
+            first = boxes.front();
+        QCOMPARE(boxes.front(), first);
+        QVERIFY(!first->isVisible());
+    }
+    // Each report explains itself, not the one before: the same inputs, the same explanation.
+    QCOMPARE(explanations[2], explanations[0]);
+    QVERIFY(explanations[1] != explanations[0]);
+    QVERIFY(explanations[3] != explanations[2]);
+}
+
+QTEST_MAIN(LongUseTest)
+#include "long_use_test.moc"
