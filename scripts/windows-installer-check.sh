@@ -11,6 +11,8 @@ drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Torvelin"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Торвелин"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Torvelin'
+# Where the installer remembers its folder and Start-menu folder for the next installation.
+own_key='HKLM\Software\Torvelin developers\Torvelin'
 
 fail() {
     echo "windows-installer-check: $*" >&2
@@ -33,7 +35,7 @@ values() {
     iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
     rm -f "$file"
 }
-unregistered() { ! registered; }
+unregistered() { ! registered && ! wine reg query "$own_key" >/dev/null 2>&1; }
 gone() { [[ ! -e $folder && ! -e $menu ]]; }
 
 [[ ! -e $folder ]] && unregistered || fail "Torvelin is already installed in $WINEPREFIX"
@@ -44,6 +46,7 @@ for file in torvelin.exe README.txt COPYING.txt Uninstall.exe; do
 done
 [[ -f $menu/Торвелин.lnk ]] || fail "no Start-menu entry «Торвелин»: $(ls "$menu" 2>&1)"
 registered || fail "no uninstaller registered under $key"
+wine reg query "$own_key" >/dev/null 2>&1 || fail "the installer did not remember its folder"
 entry=$(values)
 echo "$entry"
 grep -qx '"DisplayName"="Торвелин"' <<<"$entry" || fail "Apps and features does not show «Торвелин»"
@@ -56,6 +59,6 @@ bash "$root/tests/window_under_wine.sh" "$folder/torvelin.exe"
 # The uninstaller copies itself away and goes on in the background, so wait for its effect.
 wine "$folder/Uninstall.exe" /S
 within 60 gone || fail "files left after uninstalling: $(find "$folder" "$menu" 2>/dev/null)"
-within 60 unregistered || fail "the uninstall entry is still registered"
-echo "windows-installer-check: uninstalled; files, Start-menu entry and registry entry gone"
+within 60 unregistered || fail "the uninstall entry or the installer's own key is still there"
+echo "windows-installer-check: uninstalled; files, Start-menu entry and registry keys gone"
 echo "windows-installer-check: passed"
