@@ -11,6 +11,10 @@ declare -A groups=(
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
     [package]="dpkg-dev file"
     [icons]="librsvg2-bin"
+    # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
+    # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the
+    # tests, with the X libraries and the Tahoma font that wine only recommends.
+    [windows]="g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 xvfb xauth openbox xdotool xclip"
 )
 
 wanted=()

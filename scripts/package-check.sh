@@ -29,6 +29,7 @@ installed=$(command -v torvelin)
 desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
+test -f /usr/share/doc/torvelin/copyright
 for size in $TORVELIN_ICON_SIZES; do
     test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
 done

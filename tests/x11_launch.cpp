@@ -121,6 +121,18 @@ void SendDeleteWindow(Display* display, Window window) {
     XFlush(display);
 }
 
+// Under a window manager the program's window is mapped inside its frame, where the root
+// window hears nothing of it: watches the window itself for its MapNotify, and returns it if it
+// is mapped already.
+Window WatchFramed(Display* display, Window window) {
+    XSelectInput(display, window, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state == IsUnmapped)
+        return None;
+    XSelectInput(display, window, PropertyChangeMask);
+    return window;
+}
+
 // Waits for a MapNotify of a window with the title; the title may also arrive after the map.
 std::optional<Window> WaitForWindow(Display* display, const std::string& title, pid_t child,
                                     Clock::time_point deadline) {
@@ -135,6 +147,8 @@ std::optional<Window> WaitForWindow(Display* display, const std::string& title, 
                 window = event.xmap.window;
             else if (event.type == PropertyNotify)
                 window = event.xproperty.window;
+            else if (event.type == ReparentNotify) // a window manager frames a new window:
+                window = WatchFramed(display, event.xreparent.window);
             if (window == None)
                 continue;
             if (event.type == MapNotify) // watch for the title, and later properties, to come

@@ -15,7 +15,7 @@ namespace {
 // The font the twips were drawn for, DejaVu Sans 9 pt at 96 dpi: its line height and average
 // character width in device-independent pixels, a hair above what Qt measures for it.
 constexpr double kReferenceLineHeight = 14.0;
-constexpr double kReferenceCharWidth = 6.1;
+constexpr double kReferenceCharWidth = 7.45;
 // How much larger each further try makes the form, and how large it may get at most.
 constexpr double kScaleStep = 1.0 / 60;
 constexpr double kLargestScale = 4.0;
@@ -34,10 +34,19 @@ QRect ScaledRect(const QRect& twips, double scale) {
                  ScaledTwips(twips.top() + twips.height(), scale) - top);
 }
 
+// The average width of the Latin letters as drawn, as Windows measures a dialog's font. The
+// font's own average width is no measure: fonts count it over different glyphs, and Windows
+// rounds it, so that wine's Tahoma 8 pt claims 7 px though it is narrower than DejaVu Sans 9 pt.
+double AverageLetterWidth(const QFontMetricsF& metrics) {
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return metrics.horizontalAdvance(letters) / letters.size();
+}
+
 double FontScale(const QWidget* form) {
     const QFontMetricsF metrics(form->font());
     return std::max({1.0, metrics.height() / kReferenceLineHeight,
-                     metrics.averageCharWidth() / kReferenceCharWidth});
+                     AverageLetterWidth(metrics) / kReferenceCharWidth});
 }
 
 bool ShowsWhole(const QWidget* control) {

@@ -1,0 +1,33 @@
+# `cpack -G "ZIP;NSIS"` in the Windows build folder makes the portable zip and the installer.
+# Both hold torvelin.exe, a short read-me in Russian and the licence, side by side.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/COPYING COPYING.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt DESTINATION .)
+
+# The zip's name; the installer gets its own in windows/package-names.cmake.
+set(CPACK_PACKAGE_FILE_NAME torvelin-${PROJECT_VERSION}-windows-x64)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package-names.cmake.in package-names.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package-names.cmake)
+
+# The files at the top of the zip's folder and of the installation, not under usr/.
+unset(CPACK_PACKAGING_INSTALL_PREFIX)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvelin)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Torvelin)
+# Per machine, into the 64-bit Program Files; the Start-menu entry is the program's Russian name.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME "Торвелин")
+set(CPACK_NSIS_DISPLAY_NAME "Торвелин")
+set(CPACK_PACKAGE_EXECUTABLES torvelin "Торвелин")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME torvelin.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT https://torvelin.org/)
+set(CPACK_NSIS_CONTACT developers@torvelin.org)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+# A 64-bit installer for the 64-bit program, with Unicode for the Russian names above.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)

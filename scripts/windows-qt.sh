@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows, static and lean, from Debian's own qt6-base source (with Debian's
+# patches), into a cache outside the tree, and prints the folder it is installed in. The folder is
+# named by the source version and a hash of everything that shapes the build, so a build is
+# reused while those stay the same and made afresh when one of them changes.
+# Usage: windows-qt.sh   (TORVELIN_CACHE overrides ${XDG_CACHE_HOME:-$HOME/.cache}/torvelin)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
+toolchain=$root/cmake/windows/mingw-w64.cmake
+
+# Only what the window uses: Core, Gui, Widgets and Test, the Windows platform and style plugins,
+# PNG for the icon. No OpenGL, Vulkan, SQL, network, D-Bus, concurrent, XML, printing or ICU.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DINPUT_opengl=no
+    -DFEATURE_opengl=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_testlib=ON
+    -DFEATURE_widgets=ON
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    # Debian's source tarball leaves out the Wintab headers that tablet input needs.
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_freetype=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_sql_sqlite=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_sessionmanager=OFF
+)
+
+# The Debian source version, without downloading it.
+dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | sort -V | tail -n1)
+[[ -n $dsc ]] || { echo "windows-qt.sh: no qt6-base source in apt (is a deb-src entry there?)" >&2; exit 1; }
+version=${dsc#qt6-base_}
+version=${version%.dsc}
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+prefix=$cache/qt-windows-${version//[^A-Za-z0-9.]/_}-$key
+
+if [[ -f $prefix/.complete ]]; then
+    echo "windows-qt.sh: reusing $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/qt-windows-work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+echo "windows-qt.sh: building Qt $version for Windows into $prefix ($(nproc) jobs)" >&2
+start=$SECONDS
+(
+    cd "$work"
+    apt-get source --download-only qt6-base >&2
+    dpkg-source -x "$dsc" source >&2
+)
+cmake -S "$work/source" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
+cmake --build "$work/build" --parallel "$(nproc)" >&2
+cmake --install "$work/build" >&2
+touch "$prefix/.complete"
+echo "windows-qt.sh: Qt built in $((SECONDS - start)) s" >&2
+echo "$prefix"

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# torvelin.exe under wine, worked from the keyboard as a user works it: «Вычислить» shows the
+# example's results; with no pole pairs it reports a division by zero in a message box, which
+# the keyboard dismisses; the window then keeps the inputs as typed, with the focus in the box to
+# correct, and calculates again; Alt+F4 ends the program with exit code 0. The texts are read
+# through the clipboard, which wine shares with the X server.
+# Runs inside scripts/wine-session.sh (X server, window manager, wine ready).
+# Usage: window_under_wine.sh TORVELIN_EXE
+set -euo pipefail
+exe=$1
+title_pattern='^Торвелин\.$'
+
+fail() {
+    echo "window_under_wine: $*" >&2
+    exit 1
+}
+
+# Runs a command until it succeeds, for at most the given number of seconds.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+windows_titled() { xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null || true; }
+window_count_is() { (($(windows_titled | wc -l) == $1)); }
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+clipboard_is_not() { [[ $(clipboard) != "$1" ]]; }
+
+# The text of the box or message that has the focus, copied with Ctrl+A Ctrl+C.
+copy_focused() {
+    local marker="<nothing copied $RANDOM>"
+    # xclip stays in the background to serve the marker; it must not hold ctest's output open.
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
+    within 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    xdotool key ctrl+a ctrl+c
+    within 10 clipboard_is_not "$marker" || fail "nothing was copied"
+    clipboard
+}
+
+expect_focused_text() { # expected what
+    local text
+    text=$(copy_focused)
+    [[ $text == "$1" ]] || fail "$2 reads '$text', expected '$1'"
+    echo "window_under_wine: $2 reads '$text'"
+}
+
+wine "$exe" &
+program=$!
+trap 'kill "$program" 2>/dev/null || true' EXIT
+
+within 60 window_count_is 1 || fail "no window titled «Торвелин.» appeared"
+window=$(windows_titled)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window_under_wine: window $window, client area ${WIDTH}x${HEIGHT}"
+[[ ${WIDTH}x${HEIGHT} == 648x462 ]] || fail "client area is ${WIDTH}x${HEIGHT}, expected 648x462"
+xdotool windowactivate "$window"
+within 10 active_is "$window" || fail "the window did not become active"
+
+# The focus starts in Text1; the tab order is Text1 to Text3, the button, Text4 to Text8.
+xdotool key Tab Tab Tab space Tab Tab Tab
+expect_focused_text 314 "Text6 (angular speed)"
+xdotool key Tab
+expect_focused_text 163 "Text7 (motor torque)"
+xdotool key Tab
+expect_focused_text 3 "Text8 (load torque)"
+
+# No pole pairs: ω = F × 6.28 ÷ p divides by zero.
+xdotool key Tab Tab ctrl+a 0 Tab Tab space
+within 20 window_count_is 2 || fail "no message box appeared"
+box=$(windows_titled | grep -vx "$window")
+within 10 active_is "$box" || fail "the message box did not take the focus"
+message=$(copy_focused)
+grep -q 'Деление на ноль\.' <<<"$message" || fail "the message box says: $message"
+echo "window_under_wine: the message box says «Деление на ноль.»"
+xdotool key Return
+within 10 window_count_is 1 || fail "Return did not dismiss the message box"
+within 10 active_is "$window" || fail "the window did not get the focus back"
+
+# The window carries on: the focus is in the box to correct, Text2, which still holds the 0 as
+# typed, and with one pole pair again the button gives the example's results.
+expect_focused_text 0 "Text2 (pole pairs) after the message"
+xdotool key ctrl+a 1 Tab Tab space Tab Tab Tab
+expect_focused_text 314 "Text6 (angular speed) once corrected"
+
+xdotool key alt+F4
+status=0
+wait "$program" || status=$?
+trap - EXIT
+[[ $status == 0 ]] || fail "the program ended with exit code $status"
+echo "window_under_wine: Alt+F4 closed the window, exit code 0"
