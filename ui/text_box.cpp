@@ -54,7 +54,6 @@ int HalfBlink() {
 } // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-    setStyle(SharedPictureStyle());
     // A box holds a number, which reads left to right whatever else is typed. Fixed, as the
     // Key_Direction_L key fixes it, the direction also spares QLineEdit a search of the whole
     // text for its direction each time it places the cursor, which is at every blink.
@@ -131,6 +130,9 @@ QRect TextBox::CursorLine() const {
 }
 
 void TextBox::TakePicture() {
+    // Only a box that has held a long text needs the style; the others start without its cost.
+    if (style() != SharedPictureStyle())
+        setStyle(SharedPictureStyle());
     QPixmap picture(size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
