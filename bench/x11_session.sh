@@ -1,15 +1,7 @@
 # Helpers for the benchmarks that drive the real program on an X server under a window manager.
 # Sourced by bench/idle_cpu.sh and bench/error_memory.sh inside xvfb-run; not run on its own.
 
-# Waits up to $1 seconds for a command to succeed.
-wait_for() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/wait-for.sh"
 
 # Starts openbox and waits until it manages the screen.
 start_window_manager() {

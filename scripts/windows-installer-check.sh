@@ -18,14 +18,7 @@ fail() {
     echo "windows-installer-check: $*" >&2
     exit 1
 }
-within() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$root/scripts/wait-for.sh"
 registered() { wine reg query "$key" >/dev/null 2>&1; }
 # The key's values as UTF-8 text; wine's console would print the Russian ones as '?'.
 values() {
@@ -58,7 +51,7 @@ bash "$root/tests/window_under_wine.sh" "$folder/torvelin.exe"
 
 # The uninstaller copies itself away and goes on in the background, so wait for its effect.
 wine "$folder/Uninstall.exe" /S
-within 60 gone || fail "files left after uninstalling: $(find "$folder" "$menu" 2>/dev/null)"
-within 60 unregistered || fail "the uninstall entry or the installer's own key is still there"
+wait_for 60 gone || fail "files left after uninstalling: $(find "$folder" "$menu" 2>/dev/null)"
+wait_for 60 unregistered || fail "the uninstall entry or the installer's own key is still there"
 echo "windows-installer-check: uninstalled; files, Start-menu entry and registry keys gone"
 echo "windows-installer-check: passed"

@@ -15,15 +15,7 @@ fail() {
     exit 1
 }
 
-# Runs a command until it succeeds, for at most the given number of seconds.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "$0")/../scripts/wait-for.sh"
 
 windows_titled() { xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null || true; }
 window_count_is() { (($(windows_titled | wc -l) == $1)); }
@@ -36,9 +28,9 @@ copy_focused() {
     local marker="<nothing copied $RANDOM>"
     # xclip stays in the background to serve the marker; it must not hold ctest's output open.
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
-    within 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
     xdotool key ctrl+a ctrl+c
-    within 10 clipboard_is_not "$marker" || fail "nothing was copied"
+    wait_for 10 clipboard_is_not "$marker" || fail "nothing was copied"
     clipboard
 }
 
@@ -53,13 +45,13 @@ wine "$exe" &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 
-within 60 window_count_is 1 || fail "no window titled «Торвелин.» appeared"
+wait_for 60 window_count_is 1 || fail "no window titled «Торвелин.» appeared"
 window=$(windows_titled)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window_under_wine: window $window, client area ${WIDTH}x${HEIGHT}"
 [[ ${WIDTH}x${HEIGHT} == 648x462 ]] || fail "client area is ${WIDTH}x${HEIGHT}, expected 648x462"
 xdotool windowactivate "$window"
-within 10 active_is "$window" || fail "the window did not become active"
+wait_for 10 active_is "$window" || fail "the window did not become active"
 
 # The focus starts in Text1; the tab order is Text1 to Text3, the button, Text4 to Text8.
 xdotool key Tab Tab Tab space Tab Tab Tab
@@ -71,15 +63,15 @@ expect_focused_text 3 "Text8 (load torque)"
 
 # No pole pairs: ω = F × 6.28 ÷ p divides by zero.
 xdotool key Tab Tab ctrl+a 0 Tab Tab space
-within 20 window_count_is 2 || fail "no message box appeared"
+wait_for 20 window_count_is 2 || fail "no message box appeared"
 box=$(windows_titled | grep -vx "$window")
-within 10 active_is "$box" || fail "the message box did not take the focus"
+wait_for 10 active_is "$box" || fail "the message box did not take the focus"
 message=$(copy_focused)
 grep -q 'Деление на ноль\.' <<<"$message" || fail "the message box says: $message"
 echo "window_under_wine: the message box says «Деление на ноль.»"
 xdotool key Return
-within 10 window_count_is 1 || fail "Return did not dismiss the message box"
-within 10 active_is "$window" || fail "the window did not get the focus back"
+wait_for 10 window_count_is 1 || fail "Return did not dismiss the message box"
+wait_for 10 active_is "$window" || fail "the window did not get the focus back"
 
 # The window carries on: the focus is in the box to correct, Text2, which still holds the 0 as
 # typed, and with one pole pair again the button gives the example's results.
