@@ -32,7 +32,8 @@ struct Progress {
     std::array<std::int16_t, 5> inputs{}; ///< F, p, U, X and P as far as they were read, rounded
     std::int16_t angularSpeed = 0;
     std::int16_t doubledSpeed = 0;
-    double dividend = 0.0; ///< of the step's quotient
+    std::int32_t product = 0; ///< of the step's 16-bit product, exact, in range or not
+    double dividend = 0.0;    ///< of the step's quotient
     double divisor = 0.0;
     double quotient = 0.0; ///< before its rounding, in the Round... steps
 };

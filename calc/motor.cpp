@@ -26,6 +26,12 @@ double Quotient(Step step, double dividend, double divisor, Progress& progress) 
     return CheckedQuotient(dividend, divisor);
 }
 
+std::int16_t Product(Step step, std::int16_t left, std::int16_t right, Progress& progress) {
+    progress.step = step;
+    progress.product = std::int32_t{left} * right; // exact: how far out of range a failure is
+    return CheckedProduct(left, right);
+}
+
 std::int16_t Rounded(Step step, double quotient, Progress& progress) {
     progress.step = step;
     progress.quotient = quotient;
@@ -43,10 +49,9 @@ std::int16_t AngularSpeed(std::int16_t frequency, std::int16_t polePairs, Progre
 std::int16_t MotorTorque(std::int16_t voltage, std::int16_t angularSpeed, std::int16_t reactance,
                          Progress& progress) {
     const double numerator = std::pow(static_cast<double>(voltage), 2.0) * 3.0;
-    progress.step = Step::DoubleSpeed;
-    progress.doubledSpeed = CheckedProduct(angularSpeed, std::int16_t{2});
-    progress.step = Step::Denominator;
-    const std::int16_t denominator = CheckedProduct(progress.doubledSpeed, reactance);
+    progress.doubledSpeed = Product(Step::DoubleSpeed, angularSpeed, std::int16_t{2}, progress);
+    const std::int16_t denominator =
+        Product(Step::Denominator, progress.doubledSpeed, reactance, progress);
     const double quotient =
         Quotient(Step::TorqueQuotient, numerator, static_cast<double>(denominator), progress);
     return Rounded(Step::RoundTorque, quotient, progress);

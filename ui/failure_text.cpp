@@ -60,14 +60,13 @@ QString Sentence(const calc::Failure& failure, const QString& caption) {
                check;
     case calc::Step::DoubleSpeed:
         return QStringLiteral("Удвоенная угловая скорость ротора 2 × %1 = %2 не помещается %3")
-                   .arg(speed, Integer(2 * std::int32_t{p.angularSpeed}), kRange) +
+                   .arg(speed, Integer(p.product), kRange) +
                check;
     case calc::Step::Denominator:
         return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = %1 × %2 = %3 не "
                               "помещается %4")
                    .arg(Integer(p.doubledSpeed), Integer(InputValue(p, Input::Text4)),
-                        Integer(std::int32_t{p.doubledSpeed} * InputValue(p, Input::Text4)),
-                        kRange) +
+                        Integer(p.product), kRange) +
                check;
     case calc::Step::TorqueQuotient:
         return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = 2 × %1 × %2 равен нулю")

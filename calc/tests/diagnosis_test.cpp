@@ -104,6 +104,7 @@ TEST(Diagnose, KeepsTheValuesAsTheCalculationSawThem) {
     EXPECT_EQ(denominator->progress.inputs, (std::array<std::int16_t, 5>{50, 1, 370, 53, 1000}));
     EXPECT_EQ(denominator->progress.angularSpeed, 314);
     EXPECT_EQ(denominator->progress.doubledSpeed, 628);
+    EXPECT_EQ(denominator->progress.product, 628 * 53);
 
     const auto speed = calc::Diagnose({"32767", "1", "370", "4", "1000"});
     ASSERT_TRUE(speed);
