@@ -1,7 +1,6 @@
 #include "calc/motor.h"
 
 #include "calc/conversions.h"
-#include "calc/diagnosis.h"
 
 #include <cfloat>
 #include <cmath>
@@ -17,111 +16,121 @@ namespace {
 // The factor of the supply frequency in the rotor speed: 6.28 as written, not 2 pi.
 constexpr double kFrequencyFactor = 6.28;
 
-// Each step notes in the progress what it is about to check, and with which values, so that a
-// failed run can be explained from the very values and checks that stopped it.
-double Quotient(Step step, double dividend, double divisor, Progress& progress) {
-    progress.step = step;
-    progress.dividend = dividend;
-    progress.divisor = divisor;
-    return CheckedQuotient(dividend, divisor);
-}
+// Each step notes in the progress what it is about to check, and keeps what it formed, so that
+// a run is explained from the very values and checks it took.
+class Run {
+public:
+    explicit Run(Progress& progress) : p_(progress) {}
 
-std::int16_t Product(Step step, std::int16_t left, std::int16_t right, Progress& progress) {
-    progress.step = step;
-    progress.product = std::int32_t{left} * right; // exact: how far out of range a failure is
-    return CheckedProduct(left, right);
-}
-
-std::int16_t Rounded(Step step, double quotient, Progress& progress) {
-    progress.step = step;
-    progress.quotient = quotient;
-    return RoundToInteger(quotient);
-}
-
-std::int16_t AngularSpeed(std::int16_t frequency, std::int16_t polePairs, Progress& progress) {
-    const double product = static_cast<double>(frequency) * kFrequencyFactor;
-    const double quotient =
-        Quotient(Step::SpeedQuotient, product, static_cast<double>(polePairs), progress);
-    return progress.angularSpeed = Rounded(Step::RoundSpeed, quotient, progress);
-}
-
-// M = 3 U^2 / (2 omega X), the denominator formed in 16-bit arithmetic.
-std::int16_t MotorTorque(std::int16_t voltage, std::int16_t angularSpeed, std::int16_t reactance,
-                         Progress& progress) {
-    const double numerator = std::pow(static_cast<double>(voltage), 2.0) * 3.0;
-    progress.doubledSpeed = Product(Step::DoubleSpeed, angularSpeed, std::int16_t{2}, progress);
-    const std::int16_t denominator =
-        Product(Step::Denominator, progress.doubledSpeed, reactance, progress);
-    const double quotient =
-        Quotient(Step::TorqueQuotient, numerator, static_cast<double>(denominator), progress);
-    return Rounded(Step::RoundTorque, quotient, progress);
-}
-
-std::int16_t StaticLoadTorque(std::int16_t power, std::int16_t angularSpeed, Progress& progress) {
-    const double quotient = Quotient(Step::LoadQuotient, static_cast<double>(power),
-                                     static_cast<double>(angularSpeed), progress);
-    return Rounded(Step::RoundLoad, quotient, progress);
-}
-
-void Run(const std::array<std::string_view, 5>& inputs, const ResultSink& sink,
-         Progress& progress) {
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        progress.input = static_cast<Input>(i);
-        progress.step = Step::ReadInput;
-        progress.read = NumberFromText(inputs[i]);
-        progress.step = Step::RoundInput;
-        progress.inputs[i] = RoundToInteger(progress.read);
+    void ReadInputs(const std::array<std::string_view, 5>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            p_.input = static_cast<Input>(i);
+            p_.step = Step::ReadInput;
+            p_.read[i] = NumberFromText(texts[i]);
+            p_.step = Step::RoundInput;
+            p_.inputs[i] = RoundToInteger(p_.read[i]);
+        }
     }
-    const auto [frequency, polePairs, voltage, reactance, power] = progress.inputs;
 
-    const std::int16_t angularSpeed = AngularSpeed(frequency, polePairs, progress);
-    sink(Output::Text6, IntegerToText(angularSpeed));
-    sink(Output::Text7, IntegerToText(MotorTorque(voltage, angularSpeed, reactance, progress)));
-    sink(Output::Text8, IntegerToText(StaticLoadTorque(power, angularSpeed, progress)));
+    std::int16_t RotorSpeed() {
+        RotorSpeedValues& speed = p_.rotorSpeed;
+        speed.product = static_cast<double>(p_[Input::Frequency]) * kFrequencyFactor;
+        p_.step = Step::SpeedQuotient;
+        speed.quotient = CheckedQuotient(speed.product, static_cast<double>(p_[Input::PolePairs]));
+        p_.step = Step::RoundSpeed;
+        return speed.rounded = RoundToInteger(speed.quotient);
+    }
+
+    std::int16_t MotorTorque() {
+        MotorTorqueValues& torque = p_.motorTorque;
+        torque.numerator = std::pow(static_cast<double>(p_[Input::StatorVoltage]), 2.0) * 3.0;
+        p_.step = Step::DoubleSpeed;
+        torque.doubledSpeed = Product(p_.rotorSpeed.rounded, 2);
+        p_.step = Step::Denominator;
+        torque.denominator = Product(torque.doubledSpeed, p_[Input::Reactance]);
+        p_.step = Step::TorqueQuotient;
+        torque.quotient =
+            CheckedQuotient(torque.numerator, static_cast<double>(torque.denominator));
+        p_.step = Step::RoundTorque;
+        return torque.rounded = RoundToInteger(torque.quotient);
+    }
+
+    std::int16_t LoadTorque() {
+        LoadTorqueValues& load = p_.loadTorque;
+        // Cannot fail: a zero rotor speed has already stopped the run at the torque's
+        // denominator, and a 16-bit quotient is finite.
+        load.quotient = CheckedQuotient(static_cast<double>(p_[Input::MaxPower]),
+                                        static_cast<double>(p_.rotorSpeed.rounded));
+        p_.step = Step::RoundLoad;
+        return load.rounded = RoundToInteger(load.quotient);
+    }
+
+private:
+    std::int16_t Product(std::int16_t left, std::int16_t right) {
+        p_.motorTorque.product = std::int32_t{left} * right; // how far out of range a failure is
+        return CheckedProduct(left, right);
+    }
+
+    Progress& p_;
+};
+
+// A zero rotor speed rests on the pole pairs when there is a frequency to divide (too many of
+// them round the speed to 0), and on the frequency when there is none.
+void AddZeroSpeedInputs(const Progress& progress, std::vector<Input>& inputs) {
+    if (progress[Input::Frequency] == 0)
+        inputs.insert(inputs.end(), {Input::Frequency, Input::PolePairs});
+    else
+        inputs.insert(inputs.end(), {Input::PolePairs, Input::Frequency});
 }
 
-// The input box to correct when a run stops at the step: the one whose value the failed check
-// rests on.
-Input BoxToCorrect(const Progress& progress) {
+std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
+    using enum Input;
     switch (progress.step) {
     case Step::ReadInput:
     case Step::RoundInput:
-        return progress.input;
-    case Step::SpeedQuotient: // no pole pairs
-        return Input::Text2;
-    case Step::Denominator:
-        return Input::Text4;
-    case Step::TorqueQuotient: // a zero denominator: no reactance, or no rotor speed
-        return progress.inputs[static_cast<std::size_t>(Input::Text4)] == 0 ? Input::Text4
-                                                                            : Input::Text1;
-    case Step::RoundTorque:
-        return Input::Text3;
-    case Step::RoundLoad:
-        return Input::Text5;
+        return {progress.input};
+    case Step::SpeedQuotient: // no pole pairs: only they can give the frequency a divisor
+        return {PolePairs};
     case Step::RoundSpeed:
     case Step::DoubleSpeed:
-    case Step::LoadQuotient: // the rotor speed, of which the supply frequency is the measure
-        break;
+        return {Frequency, PolePairs};
+    case Step::Denominator:
+        return {Reactance, Frequency, PolePairs};
+    case Step::TorqueQuotient: { // a zero factor of the denominator
+        std::vector<Input> inputs;
+        if (progress[Reactance] == 0)
+            inputs.push_back(Reactance);
+        if (progress.rotorSpeed.rounded == 0)
+            AddZeroSpeedInputs(progress, inputs);
+        return inputs;
     }
-    return Input::Text1;
+    case Step::RoundTorque:
+        return {StatorVoltage, Reactance, Frequency, PolePairs};
+    case Step::RoundLoad:
+        return {MaxPower, Frequency, PolePairs};
+    }
+    return {};
 }
 
 } // namespace
 
-void Calculate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink) {
-    Progress progress;
-    Run(inputs, sink, progress);
+Outcome Evaluate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink) {
+    Outcome outcome;
+    Run run(outcome.progress);
+    try {
+        run.ReadInputs(inputs);
+        sink(Output::RotorSpeed, IntegerToText(run.RotorSpeed()));
+        sink(Output::MotorTorque, IntegerToText(run.MotorTorque()));
+        sink(Output::LoadTorque, IntegerToText(run.LoadTorque()));
+    } catch (const CalculationError& error) {
+        outcome.failure = Failure{error.kind(), InputsTheCheckRestsOn(outcome.progress)};
+    }
+    return outcome;
 }
 
-std::optional<Failure> Diagnose(const std::array<std::string_view, 5>& inputs) {
-    Progress progress;
-    try {
-        Run(
-            inputs, [](Output, const std::string&) {}, progress);
-    } catch (const CalculationError& error) {
-        return Failure{error.kind(), BoxToCorrect(progress), progress};
-    }
-    return std::nullopt;
+void Calculate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink) {
+    if (const auto failure = Evaluate(inputs, sink).failure)
+        throw CalculationError(failure->kind);
 }
 
 } // namespace calc

@@ -1,26 +1,46 @@
 #pragma once
 
+#include "calc/conversions.h"
+#include "calc/progress.h"
+#include "calc/quantities.h"
+
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calc {
 
-/// The input boxes: supply frequency F, pole pairs p, stator voltage U, referred inductive
-/// reactance X and maximum power P.
-enum class Input { Text1, Text2, Text3, Text4, Text5 };
-
-/// The output boxes: angular speed of the rotor, torque of the motor, static load torque.
-enum class Output { Text6, Text7, Text8 };
-
 using ResultSink = std::function<void(Output, const std::string&)>;
 
-/// @brief Works out the rotor's angular speed, the motor's torque and the static load torque.
+/// Why a run stopped.
+struct Failure {
+    ErrorKind kind;
+    /// The parameters whose values the failed check rests on, the one it rests on most directly
+    /// first: those a user may correct to get past it.
+    std::vector<Input> restsOn;
+};
+
+/// What one run gave: the values it formed as far as it got, and why it stopped if it did.
+struct Outcome {
+    Progress progress;
+    std::optional<Failure> failure; ///< nothing when the run completed
+};
+
+/// @brief Works out the rotor's angular speed, the motor's torque and the static load torque,
+/// and tells how the run went.
 ///
-/// inputs are the texts of Text1 to Text5: supply frequency, pole pairs, stator voltage, referred
-/// inductive reactance and maximum power. Each result goes to the sink as soon as it is known, in
-/// the order Text6, Text7, Text8; a CalculationError stops the run after the results before it.
+/// inputs are the texts of the supply frequency, pole pairs, stator voltage, referred inductive
+/// reactance and maximum power. Each result goes to the sink as soon as it is known, in the
+/// order rotor speed, motor torque, load torque; a failed check stops the run after the results
+/// before it.
+[[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& inputs,
+                               const ResultSink& sink);
+
+/// @brief As Evaluate, for callers that take a failure as an exception: a failed check raises
+/// CalculationError after the results before it.
 void Calculate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink);
 
 } // namespace calc

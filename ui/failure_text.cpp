@@ -21,10 +21,6 @@ QString Approximately(double value) {
     return (digits.toDouble() == value ? QStringLiteral("= ") : QStringLiteral("≈ ")) + digits;
 }
 
-std::int16_t InputValue(const calc::Progress& progress, calc::Input input) {
-    return progress.inputs[static_cast<std::size_t>(input)];
-}
-
 // The operands of a product or quotient stay on one line with their sign.
 QString KeptTogether(QString sentence) {
     for (const char16_t* sign : {u"×", u"÷"}) {
@@ -34,14 +30,14 @@ QString KeptTogether(QString sentence) {
     return sentence;
 }
 
-QString Sentence(const calc::Failure& failure, const QString& caption) {
-    using calc::Input;
-    const calc::Progress& p = failure.progress;
+QString Sentence(const calc::Progress& progress, const QString& caption) {
+    using enum calc::Input;
+    const calc::Progress& p = progress;
     const QString box = QStringLiteral("«%1»").arg(caption);
     const QString check = QStringLiteral(" — проверьте поле %1.").arg(box);
-    const QString frequency = Integer(InputValue(p, Input::Text1));
-    const QString polePairs = Integer(InputValue(p, Input::Text2));
-    const QString speed = Integer(p.angularSpeed);
+    const QString frequency = Integer(p[Frequency]);
+    const QString polePairs = Integer(p[PolePairs]);
+    const QString speed = Integer(p.rotorSpeed.rounded);
     switch (p.step) {
     case calc::Step::ReadInput:
         return QStringLiteral("Число в поле %1 по модулю больше 1.8e308, наибольшего числа, с "
@@ -49,43 +45,39 @@ QString Sentence(const calc::Failure& failure, const QString& caption) {
             .arg(box);
     case calc::Step::RoundInput:
         return QStringLiteral("Значение в поле %1 после округления равно %2 и не помещается %3.")
-            .arg(box, QString::number(std::rint(p.read), 'g', 17), kRange);
+            .arg(box,
+                 QString::number(std::rint(p.read[static_cast<std::size_t>(p.input)]), 'g', 17),
+                 kRange);
     case calc::Step::SpeedQuotient:
         return QStringLiteral("Угловая скорость ротора %1 × 6.28 ÷ %2 не определена: значение в "
                               "поле %3 после округления равно 0.")
             .arg(frequency, polePairs, box);
     case calc::Step::RoundSpeed:
         return QStringLiteral("Угловая скорость ротора %1 × 6.28 ÷ %2 %3 не помещается %4")
-                   .arg(frequency, polePairs, Approximately(p.quotient), kRange) +
+                   .arg(frequency, polePairs, Approximately(p.rotorSpeed.quotient), kRange) +
                check;
     case calc::Step::DoubleSpeed:
         return QStringLiteral("Удвоенная угловая скорость ротора 2 × %1 = %2 не помещается %3")
-                   .arg(speed, Integer(p.product), kRange) +
+                   .arg(speed, Integer(p.motorTorque.product), kRange) +
                check;
     case calc::Step::Denominator:
         return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = %1 × %2 = %3 не "
                               "помещается %4")
-                   .arg(Integer(p.doubledSpeed), Integer(InputValue(p, Input::Text4)),
-                        Integer(p.product), kRange) +
+                   .arg(Integer(p.motorTorque.doubledSpeed), Integer(p[Reactance]),
+                        Integer(p.motorTorque.product), kRange) +
                check;
     case calc::Step::TorqueQuotient:
         return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = 2 × %1 × %2 равен нулю")
-                   .arg(speed, Integer(InputValue(p, Input::Text4))) +
+                   .arg(speed, Integer(p[Reactance])) +
                check;
     case calc::Step::RoundTorque:
         return QStringLiteral("Момент двигателя 3 × %1² ÷ %2 %3 не помещается %4")
-                   .arg(Integer(InputValue(p, Input::Text3)), QString::number(p.divisor),
-                        Approximately(p.quotient), kRange) +
-               check;
-    case calc::Step::LoadQuotient:
-        return QStringLiteral("Момент статической нагрузки %1 ÷ %2 не определён: угловая "
-                              "скорость ротора равна нулю")
-                   .arg(Integer(InputValue(p, Input::Text5)), speed) +
+                   .arg(Integer(p[StatorVoltage]), QString::number(p.motorTorque.denominator),
+                        Approximately(p.motorTorque.quotient), kRange) +
                check;
     case calc::Step::RoundLoad:
         return QStringLiteral("Момент статической нагрузки %1 ÷ %2 %3 не помещается %4")
-                   .arg(Integer(InputValue(p, Input::Text5)), speed, Approximately(p.quotient),
-                        kRange) +
+                   .arg(Integer(p[MaxPower]), speed, Approximately(p.loadTorque.quotient), kRange) +
                check;
     }
     return {};
@@ -93,6 +85,6 @@ QString Sentence(const calc::Failure& failure, const QString& caption) {
 
 } // namespace
 
-QString FailureText(const calc::Failure& failure, const QString& caption) {
-    return KeptTogether(Sentence(failure, caption));
+QString FailureText(const calc::Progress& progress, const QString& caption) {
+    return KeptTogether(Sentence(progress, caption));
 }

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "calc/conversions.h"
-#include "calc/diagnosis.h"
 #include "calc/motor.h"
 #include "error_report.h"
 #include "failure_text.h"
@@ -16,7 +15,6 @@
 
 #include <array>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,35 +120,33 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::Command1_Click() {
+    // The one place where boxes meet quantities: Text1 to Text5 hold F, p, U, X and P, in the
+    // order of calc::Input; Text6 to Text8 show the results, in the order of calc::Output.
     const std::array<QLineEdit*, 5> inputBoxes{Text1, Text2, Text3, Text4, Text5};
-    const std::array<QLineEdit*, 3> outputs{Text6, Text7, Text8};
+    const std::array<QLineEdit*, 3> outputBoxes{Text6, Text7, Text8};
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = inputBoxes[i]->text().toStdString();
     const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
     std::size_t written = 0;
-    try {
-        calc::Calculate(inputs, [&](calc::Output box, const std::string& text) {
-            const auto index = static_cast<std::size_t>(box);
-            outputs[index]->setText(QString::fromStdString(text));
+    const calc::Outcome outcome =
+        calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
+            const auto index = static_cast<std::size_t>(quantity);
+            outputBoxes[index]->setText(QString::fromStdString(text));
             written = index + 1;
         });
-    } catch (const calc::CalculationError& error) {
-        // The window goes on after the report, so no box may keep a result of earlier inputs.
-        for (std::size_t i = written; i < outputs.size(); ++i)
-            outputs[i]->clear();
-        const std::optional<calc::Failure> failure = calc::Diagnose(inputs);
-        QLineEdit* toCorrect =
-            failure ? inputBoxes[static_cast<std::size_t>(failure->box)] : nullptr;
-        ReportCalculationError(this, error.kind(),
-                               failure ? FailureText(*failure, CaptionOf(toCorrect)) : QString());
-        // Back from the message, ready to be typed over.
-        activateWindow();
-        if (toCorrect) {
-            toCorrect->setFocus(Qt::OtherFocusReason);
-            toCorrect->selectAll();
-        }
-    }
+    if (!outcome.failure)
+        return;
+    // The window goes on after the report, so no box may keep a result of earlier inputs.
+    for (std::size_t i = written; i < outputBoxes.size(); ++i)
+        outputBoxes[i]->clear();
+    QLineEdit* toCorrect = inputBoxes[static_cast<std::size_t>(outcome.failure->restsOn.front())];
+    ReportCalculationError(this, outcome.failure->kind,
+                           FailureText(outcome.progress, CaptionOf(toCorrect)));
+    // Back from the message, ready to be typed over.
+    activateWindow();
+    toCorrect->setFocus(Qt::OtherFocusReason);
+    toCorrect->selectAll();
 }
 
 QString Form1::CaptionOf(const QLineEdit* box) const {

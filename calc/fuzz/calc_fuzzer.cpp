@@ -1,11 +1,11 @@
 // Arbitrary bytes into NumberFromText and Calculate. Beyond "no crash, no undefined behaviour" it
 // checks that a text reads as strtod reads the same text with its blanks taken out, that
-// Calculate writes its results in order and as plain 16-bit integers, and that Diagnose tells of
-// the same failure that stopped Calculate, naming one of the five input boxes.
+// Calculate writes its results in order and as plain 16-bit integers, and that a failed run names
+// the parameters its failed check rests on, each one of the five, once.
 #include "calc/conversions.h"
-#include "calc/diagnosis.h"
 #include "calc/motor.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,28 +96,27 @@ void CheckCalculate(std::string_view bytes) {
         data = cut == std::string_view::npos ? std::string_view() : data.substr(cut + 1);
     }
     int writes = 0;
-    std::optional<calc::ErrorKind> raised;
-    try {
-        calc::Calculate(inputs, [&](calc::Output box, const std::string& text) {
-            if (static_cast<int>(box) != writes)
+    const calc::Outcome outcome =
+        calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
+            if (static_cast<int>(quantity) != writes)
                 Fail("result written out of order", text);
             if (!IsPlainInteger(text))
                 Fail("result is not a plain 16-bit integer", text);
             ++writes;
         });
-    } catch (const calc::CalculationError& error) {
-        raised = error.kind();
-    }
-    if (raised ? writes > 2 : writes != 3)
+    if (outcome.failure ? writes > 2 : writes != 3)
         Fail("wrong number of results for the outcome", bytes);
-
-    const std::optional<calc::Failure> failure = calc::Diagnose(inputs);
-    if (failure.has_value() != raised.has_value())
-        Fail("diagnosis and calculation disagree on whether the run fails", bytes);
-    if (failure && failure->kind != *raised)
-        Fail("diagnosis names another kind of error", bytes);
-    if (failure && !(failure->box >= calc::Input::Text1 && failure->box <= calc::Input::Text5))
-        Fail("diagnosis names no input box", bytes);
+    if (!outcome.failure)
+        return;
+    const std::vector<calc::Input>& restsOn = outcome.failure->restsOn;
+    if (restsOn.empty())
+        Fail("a failed run names no parameter to correct", bytes);
+    for (std::size_t i = 0; i < restsOn.size(); ++i) {
+        if (!(restsOn[i] >= calc::Input::Frequency && restsOn[i] <= calc::Input::MaxPower))
+            Fail("a failed run names something that is not a parameter", bytes);
+        if (std::count(restsOn.begin(), restsOn.end(), restsOn[i]) != 1)
+            Fail("a failed run names a parameter twice", bytes);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using calc::ErrorKind;
 using calc::Output;
 using enum calc::Input;
 
-// The texts of Text1 to Text5 as the window starts with them.
+// The example parameters the window starts with.
 const std::array<std::string, 5> kExample{"50", "1", "370", "4", "1000"};
 
 struct Recorded {
@@ -47,7 +47,8 @@ Example(std::initializer_list<std::pair<calc::Input, std::string>> changes) {
 struct MotorCase {
     const char* name;
     std::array<std::string, 5> inputs;
-    std::vector<std::string> results; // Text6, Text7, Text8 as far as the run got
+    std::vector<std::string>
+        results; // rotor speed, motor torque, load torque as far as the run got
     std::optional<ErrorKind> error;
 };
 
@@ -56,7 +57,7 @@ class CalculateTest : public testing::TestWithParam<MotorCase> {};
 TEST_P(CalculateTest, WritesResultsInOrderUntilAnError) {
     const MotorCase& c = GetParam();
     const Recorded run = RunCalculate(c.inputs);
-    const std::array<Output, 3> order{Output::Text6, Output::Text7, Output::Text8};
+    const std::array<Output, 3> order{Output::RotorSpeed, Output::MotorTorque, Output::LoadTorque};
     ASSERT_EQ(run.writes.size(), c.results.size());
     for (std::size_t i = 0; i < run.writes.size(); ++i) {
         EXPECT_EQ(run.writes[i].first, order[i]) << "write " << i;
@@ -73,42 +74,50 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalculateTest,
     testing::Values(
         MotorCase{"example", kExample, {"314", "163", "3"}, kCompletes},
-        MotorCase{"speed_tie_to_even", Example({{Text2, "4"}}), {"78", "658", "13"}, kCompletes},
+        MotorCase{
+            "speed_tie_to_even", Example({{PolePairs, "4"}}), {"78", "658", "13"}, kCompletes},
         MotorCase{"speed_tie_other_inputs",
-                  Example({{Text1, "25"}, {Text2, "2"}}),
+                  Example({{Frequency, "25"}, {PolePairs, "2"}}),
                   {"78", "658", "13"},
                   kCompletes},
-        MotorCase{"three_pole_pairs", Example({{Text2, "3"}}), {"105", "489", "10"}, kCompletes},
-        MotorCase{"frequency_51", Example({{Text1, "51"}}), {"320", "160", "3"}, kCompletes},
         MotorCase{
-            "negative_frequency", Example({{Text1, "-50"}}), {"-314", "-163", "-3"}, kCompletes},
-        MotorCase{"largest_denominator", Example({{Text4, "52"}}), {"314", "13", "3"}, kCompletes},
-        MotorCase{"zero_voltage", Example({{Text3, "0"}}), {"314", "0", "3"}, kCompletes},
-        MotorCase{"zero_power", Example({{Text5, "0"}}), {"314", "163", "0"}, kCompletes},
+            "three_pole_pairs", Example({{PolePairs, "3"}}), {"105", "489", "10"}, kCompletes},
+        MotorCase{"frequency_51", Example({{Frequency, "51"}}), {"320", "160", "3"}, kCompletes},
+        MotorCase{"negative_frequency",
+                  Example({{Frequency, "-50"}}),
+                  {"-314", "-163", "-3"},
+                  kCompletes},
+        MotorCase{
+            "largest_denominator", Example({{Reactance, "52"}}), {"314", "13", "3"}, kCompletes},
+        MotorCase{"zero_voltage", Example({{StatorVoltage, "0"}}), {"314", "0", "3"}, kCompletes},
+        MotorCase{"zero_power", Example({{MaxPower, "0"}}), {"314", "163", "0"}, kCompletes},
         MotorCase{"inputs_rounded_first",
-                  Example({{Text1, "49.6"}, {Text3, "369.5"}}),
+                  Example({{Frequency, "49.6"}, {StatorVoltage, "369.5"}}),
                   {"314", "163", "3"},
                   kCompletes},
-        MotorCase{"grouped_power", Example({{Text5, "1 000"}}), {"314", "163", "3"}, kCompletes},
-        MotorCase{"input_out_of_range", Example({{Text5, "32768"}}), {}, kOverflow},
-        MotorCase{"input_huge", Example({{Text3, "1e400"}}), {}, kOverflow},
-        MotorCase{"half_pole_pair", Example({{Text2, "0.5"}}), {}, kByZero},
-        MotorCase{"zero_pole_pairs", Example({{Text2, "0"}}), {}, kByZero},
-        MotorCase{"zero_by_zero_speed", Example({{Text1, "0"}, {Text2, "0"}}), {}, kOverflow},
-        MotorCase{"speed_out_of_range", Example({{Text1, "32767"}}), {}, kOverflow},
-        MotorCase{"denominator_overflow", Example({{Text4, "53"}}), {"314"}, kOverflow},
-        MotorCase{"zero_reactance", Example({{Text4, "0"}}), {"314"}, kByZero},
-        MotorCase{"zero_speed", Example({{Text1, "0"}}), {"0"}, kByZero},
+        MotorCase{"grouped_power", Example({{MaxPower, "1 000"}}), {"314", "163", "3"}, kCompletes},
+        MotorCase{"input_out_of_range", Example({{MaxPower, "32768"}}), {}, kOverflow},
+        MotorCase{"input_huge", Example({{StatorVoltage, "1e400"}}), {}, kOverflow},
+        MotorCase{"half_pole_pair", Example({{PolePairs, "0.5"}}), {}, kByZero},
+        MotorCase{"zero_pole_pairs", Example({{PolePairs, "0"}}), {}, kByZero},
         MotorCase{
-            "zero_speed_zero_voltage", Example({{Text1, "0"}, {Text3, "0"}}), {"0"}, kOverflow},
-        MotorCase{"empty_frequency", Example({{Text1, ""}}), {"0"}, kByZero},
+            "zero_by_zero_speed", Example({{Frequency, "0"}, {PolePairs, "0"}}), {}, kOverflow},
+        MotorCase{"speed_out_of_range", Example({{Frequency, "32767"}}), {}, kOverflow},
+        MotorCase{"denominator_overflow", Example({{Reactance, "53"}}), {"314"}, kOverflow},
+        MotorCase{"zero_reactance", Example({{Reactance, "0"}}), {"314"}, kByZero},
+        MotorCase{"zero_speed", Example({{Frequency, "0"}}), {"0"}, kByZero},
+        MotorCase{"zero_speed_zero_voltage",
+                  Example({{Frequency, "0"}, {StatorVoltage, "0"}}),
+                  {"0"},
+                  kOverflow},
+        MotorCase{"empty_frequency", Example({{Frequency, ""}}), {"0"}, kByZero},
         MotorCase{"doubled_speed_overflow",
-                  Example({{Text1, "2609"}, {Text4, "0"}}),
+                  Example({{Frequency, "2609"}, {Reactance, "0"}}),
                   {"16385"},
                   kOverflow},
-        MotorCase{"torque_out_of_range", Example({{Text3, "32767"}}), {"314"}, kOverflow},
+        MotorCase{"torque_out_of_range", Example({{StatorVoltage, "32767"}}), {"314"}, kOverflow},
         MotorCase{"tiny_speed_rounds_to_zero",
-                  Example({{Text1, "1"}, {Text2, "-32768"}}),
+                  Example({{Frequency, "1"}, {PolePairs, "-32768"}}),
                   {"0"},
                   kByZero}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -116,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A run that fails part way leaves nothing behind for the next one.
 TEST(CalculateRepeat, AFailedRunInBetweenChangesNothing) {
     const Recorded before = RunCalculate(kExample);
-    const Recorded failed = RunCalculate(Example({{Text4, "53"}}));
+    const Recorded failed = RunCalculate(Example({{Reactance, "53"}}));
     const Recorded after = RunCalculate(kExample);
     ASSERT_EQ(failed.error, ErrorKind::Overflow);
     EXPECT_EQ(before.error, std::nullopt);
@@ -131,7 +140,7 @@ TEST(CalculateSink, ResultIsDeliveredBeforeTheNextStepFails) {
     EXPECT_THROW(
         calc::Calculate(inputs, [&](Output box, const std::string&) { seen.push_back(box); }),
         calc::CalculationError);
-    EXPECT_EQ(seen, std::vector<Output>{Output::Text6});
+    EXPECT_EQ(seen, std::vector<Output>{Output::RotorSpeed});
 }
 
 } // namespace

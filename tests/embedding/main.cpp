@@ -1,4 +1,4 @@
-// Prints the three results for the window's example values, one per line.
+// Prints the rotor speed, motor torque and load torque of the example motor, one per line.
 #include "calc/motor.h"
 
 #include <array>

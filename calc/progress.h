@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calc/quantities.h"
+
+#include <array>
+#include <cstdint>
+
+namespace calc {
+
+/// The checked steps of a run, in the order it takes them.
+enum class Step {
+    ReadInput,      ///< the number a parameter's text begins with
+    RoundInput,     ///< that number rounded to 16 bits
+    SpeedQuotient,  ///< F x 6.28 / p
+    RoundSpeed,     ///< omega rounded to 16 bits
+    DoubleSpeed,    ///< 2 x omega, in 16 bits
+    Denominator,    ///< (2 x omega) x X, in 16 bits
+    TorqueQuotient, ///< 3 U^2 / (2 omega X)
+    RoundTorque,    ///< M rounded to 16 bits
+    RoundLoad,      ///< Mc = P / omega rounded to 16 bits
+};
+
+/// omega = F x 6.28 / p.
+struct RotorSpeedValues {
+    double product = 0.0; ///< F x 6.28, rounded to a double
+    double quotient = 0.0;
+    std::int16_t rounded = 0;
+};
+
+/// M = 3 U^2 / ((2 x omega) x X), the denominator formed in 16 bits.
+struct MotorTorqueValues {
+    double numerator = 0.0; ///< 3 U^2, exact
+    std::int16_t doubledSpeed = 0;
+    std::int16_t denominator = 0;
+    std::int32_t product = 0; ///< the last 16-bit product checked, exact, in range or not
+    double quotient = 0.0;
+    std::int16_t rounded = 0;
+};
+
+/// Mc = P / omega.
+struct LoadTorqueValues {
+    double quotient = 0.0;
+    std::int16_t rounded = 0;
+};
+
+/// What a run formed up to its last step: every value as the calculation had it. A value is
+/// meaningful only when the run reached the step that forms it.
+struct Progress {
+    Step step = Step::ReadInput;
+    Input input = Input::Frequency;       ///< the parameter being read, in ReadInput and RoundInput
+    std::array<double, 5> read{};         ///< each number read, before its rounding
+    std::array<std::int16_t, 5> inputs{}; ///< F, p, U, X and P as far as they were read, rounded
+    RotorSpeedValues rotorSpeed;
+    MotorTorqueValues motorTorque;
+    LoadTorqueValues loadTorque;
+
+    std::int16_t operator[](Input quantity) const {
+        return inputs[static_cast<std::size_t>(quantity)];
+    }
+};
+
+} // namespace calc
