@@ -216,19 +216,24 @@ inline double Magnitude(std::string_view digits, bool atLeastOne) {
 
 } // namespace
 
-double NumberFromText(std::string_view utf8) {
+NumberRead ReadNumber(std::string_view utf8) {
     // Most boxes hold nothing but digits; such a number may be too large, never too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
-        return Magnitude(utf8, true);
+        return {Magnitude(utf8, true), utf8.size()};
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
-        return 0.0;
+        return {};
     const bool atLeastOne = number.decimalExponent > 0;
     const double magnitude =
         number.hasBlanks ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
                          : Magnitude(std::string_view(number.begin, number.end), atLeastOne);
-    return number.negative ? -magnitude : magnitude;
+    return {number.negative ? -magnitude : magnitude,
+            static_cast<std::size_t>(number.end - utf8.data())};
+}
+
+double NumberFromText(std::string_view utf8) {
+    return ReadNumber(utf8).value;
 }
 
 } // namespace calc

@@ -24,5 +24,8 @@ void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString
     box->setWindowTitle(window->windowTitle());
     box->setText(ErrorText(kind));
     box->setInformativeText(explanation);
+    // Screen readers speak an alert by its name and description: the kind, then the sentence.
+    box->setAccessibleName(ErrorText(kind));
+    box->setAccessibleDescription(explanation);
     box->exec();
 }

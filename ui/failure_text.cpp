@@ -1,84 +1,81 @@
 #include "failure_text.h"
 
+#include "formula_text.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
+using enum calc::Input;
+
 const QString kRange = QStringLiteral("в диапазон от -32768 до 32767");
+const QString kZeroByZero = QStringLiteral(", а 0 ÷ 0 считается переполнением");
 
-QString Integer(std::int32_t value) {
-    return QString::number(value);
+// How an input came to be 0: the number read when it was not 0 already.
+QString RoundedToZero(const calc::Progress& p, calc::Input input) {
+    const double read = p.read[static_cast<std::size_t>(input)];
+    return read == 0.0 ? QString() : QLatin1Char(' ') + Decimal(read);
 }
 
-// A quotient to two decimals, with '.' as the boxes read it; "≈" where that is not exact.
-QString Approximately(double value) {
-    QString digits = QString::number(value, 'f', 2);
-    while (digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    if (digits.endsWith(QLatin1Char('.')))
-        digits.chop(1);
-    return (digits.toDouble() == value ? QStringLiteral("= ") : QStringLiteral("≈ ")) + digits;
+QString SpeedFormula(const calc::Progress& p) {
+    return Integer(p[Frequency]) + QStringLiteral(" × 6.28 ÷ ") + Integer(p[PolePairs]);
 }
 
-// The operands of a product or quotient stay on one line with their sign.
-QString KeptTogether(QString sentence) {
-    for (const char16_t* sign : {u"×", u"÷"}) {
-        const QString glued = QChar(0x00A0) + QString::fromUtf16(sign) + QChar(0x00A0);
-        sentence.replace(QLatin1Char(' ') + QString::fromUtf16(sign) + QLatin1Char(' '), glued);
-    }
+// The zero denominator 2 × ω × X, and how its factors came to be 0.
+QString ZeroDenominator(const calc::Progress& p) {
+    QString sentence = QStringLiteral("Знаменатель момента двигателя 2 × ω × X = 2 × ") +
+                       Integer(p.rotorSpeed.rounded) + QStringLiteral(" × ") +
+                       Integer(p[Reactance]) + QStringLiteral(" равен нулю");
+    if (p.rotorSpeed.rounded == 0 && p[Frequency] != 0)
+        sentence += QStringLiteral(": угловая скорость ротора ω = ") + SpeedFormula(p) +
+                    QStringLiteral(" = ") + Decimal(p.rotorSpeed.quotient) +
+                    QStringLiteral(" после округления равна 0");
+    if (p[StatorVoltage] == 0)
+        sentence += QStringLiteral("; числитель 3 × 0² тоже равен нулю") + kZeroByZero;
     return sentence;
 }
 
-QString Sentence(const calc::Progress& progress, const QString& caption) {
-    using enum calc::Input;
-    const calc::Progress& p = progress;
-    const QString box = QStringLiteral("«%1»").arg(caption);
-    const QString check = QStringLiteral(" — проверьте поле %1.").arg(box);
-    const QString frequency = Integer(p[Frequency]);
-    const QString polePairs = Integer(p[PolePairs]);
+QString Sentence(const calc::Progress& p, const QString& caption) {
+    const QString box = QStringLiteral("«") + caption + QStringLiteral("»");
+    const QString check = QStringLiteral(" — проверьте поле ") + box + QLatin1Char('.');
+    const QString outOfRange = QStringLiteral(" не помещается ") + kRange + check;
     const QString speed = Integer(p.rotorSpeed.rounded);
     switch (p.step) {
     case calc::Step::ReadInput:
-        return QStringLiteral("Число в поле %1 по модулю больше 1.8e308, наибольшего числа, с "
-                              "которым ведётся расчёт.")
-            .arg(box);
+        return QStringLiteral("Число в поле ") + box +
+               QStringLiteral(" по модулю больше 1.8e308, наибольшего числа, с которым ведётся "
+                              "расчёт.");
     case calc::Step::RoundInput:
-        return QStringLiteral("Значение в поле %1 после округления равно %2 и не помещается %3.")
-            .arg(box,
-                 QString::number(std::rint(p.read[static_cast<std::size_t>(p.input)]), 'g', 17),
-                 kRange);
+        return QStringLiteral("Значение в поле ") + box +
+               QStringLiteral(" после округления равно ") +
+               QString::number(std::rint(p.read[static_cast<std::size_t>(p.input)]), 'g', 17) +
+               QStringLiteral(" и не помещается ") + kRange + QLatin1Char('.');
     case calc::Step::SpeedQuotient:
-        return QStringLiteral("Угловая скорость ротора %1 × 6.28 ÷ %2 не определена: значение в "
-                              "поле %3 после округления равно 0.")
-            .arg(frequency, polePairs, box);
+        return QStringLiteral("Угловая скорость ротора ") + SpeedFormula(p) +
+               QStringLiteral(" не определена: значение в поле ") + box +
+               RoundedToZero(p, PolePairs) + QStringLiteral(" после округления равно 0") +
+               (p[Frequency] == 0 ? kZeroByZero : QString()) + QLatin1Char('.');
     case calc::Step::RoundSpeed:
-        return QStringLiteral("Угловая скорость ротора %1 × 6.28 ÷ %2 %3 не помещается %4")
-                   .arg(frequency, polePairs, Approximately(p.rotorSpeed.quotient), kRange) +
-               check;
+        return QStringLiteral("Угловая скорость ротора ") + SpeedFormula(p) +
+               QStringLiteral(" = ") + Decimal(p.rotorSpeed.quotient) + outOfRange;
     case calc::Step::DoubleSpeed:
-        return QStringLiteral("Удвоенная угловая скорость ротора 2 × %1 = %2 не помещается %3")
-                   .arg(speed, Integer(p.motorTorque.product), kRange) +
-               check;
+        return QStringLiteral("Удвоенная угловая скорость ротора 2 × ") + speed +
+               QStringLiteral(" = ") + Integer(p.motorTorque.product) + outOfRange;
     case calc::Step::Denominator:
-        return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = %1 × %2 = %3 не "
-                              "помещается %4")
-                   .arg(Integer(p.motorTorque.doubledSpeed), Integer(p[Reactance]),
-                        Integer(p.motorTorque.product), kRange) +
-               check;
+        return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = ") +
+               Integer(p.motorTorque.doubledSpeed) + QStringLiteral(" × ") + Integer(p[Reactance]) +
+               QStringLiteral(" = ") + Integer(p.motorTorque.product) + outOfRange;
     case calc::Step::TorqueQuotient:
-        return QStringLiteral("Знаменатель момента двигателя 2 × ω × X = 2 × %1 × %2 равен нулю")
-                   .arg(speed, Integer(p[Reactance])) +
-               check;
+        return ZeroDenominator(p) + check;
     case calc::Step::RoundTorque:
-        return QStringLiteral("Момент двигателя 3 × %1² ÷ %2 %3 не помещается %4")
-                   .arg(Integer(p[StatorVoltage]), QString::number(p.motorTorque.denominator),
-                        Approximately(p.motorTorque.quotient), kRange) +
-               check;
+        return QStringLiteral("Момент двигателя 3 × ") + Integer(p[StatorVoltage]) +
+               QStringLiteral("² ÷ ") + Integer(p.motorTorque.denominator) + QStringLiteral(" = ") +
+               Decimal(p.motorTorque.quotient) + outOfRange;
     case calc::Step::RoundLoad:
-        return QStringLiteral("Момент статической нагрузки %1 ÷ %2 %3 не помещается %4")
-                   .arg(Integer(p[MaxPower]), speed, Approximately(p.loadTorque.quotient), kRange) +
-               check;
+        return QStringLiteral("Момент статической нагрузки ") + Integer(p[MaxPower]) +
+               QStringLiteral(" ÷ ") + speed + QStringLiteral(" = ") +
+               Decimal(p.loadTorque.quotient) + outOfRange;
     }
     return {};
 }

@@ -1,9 +1,13 @@
 #include "form1.h"
 
+#include "announcement.h"
+#include "box_keys.h"
 #include "calc/conversions.h"
 #include "calc/motor.h"
 #include "error_report.h"
 #include "failure_text.h"
+#include "read_hint.h"
+#include "result_formulas.h"
 #include "text_box.h"
 #include "twips_layout.h"
 
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include <array>
 #include <limits>
@@ -71,7 +76,37 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     layout_.Apply(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    WireBoxes();
     Text1->setFocus();
+}
+
+void Form1::WireBoxes() {
+    // The one place where boxes meet quantities: Text1 to Text5 hold F, p, U, X and P, in the
+    // order of calc::Input; Text6 to Text8 show the results, in the order of calc::Output.
+    inputBoxes_ = {Text1, Text2, Text3, Text4, Text5};
+    outputBoxes_ = {Text6, Text7, Text8};
+    announcement_ = new Announcement(this);
+    auto* keys = new BoxKeys(this);
+    for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
+        QLineEdit* box = inputBoxes_[i];
+        box->installEventFilter(keys);
+        connect(box, &QLineEdit::textEdited, this, [this, i] { lastEdit_[i] = ++edits_; });
+        const auto tellWhatIsRead = [box] {
+            const QString hint = ReadHint(box->text());
+            box->setToolTip(hint);
+            box->setAccessibleDescription(hint);
+        };
+        connect(box, &QLineEdit::textChanged, this, tellWhatIsRead);
+        tellWhatIsRead();
+    }
+    for (QLineEdit* box : outputBoxes_) {
+        box->installEventFilter(keys);
+        // A formula tells how the calculation formed the box's text, not what a user typed.
+        connect(box, &QLineEdit::textEdited, this, [box] {
+            box->setToolTip({});
+            box->setAccessibleDescription({});
+        });
+    }
 }
 
 void Form1::Place(QWidget* control, const char* name, int left, int top, int width, int height) {
@@ -120,33 +155,62 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    // The one place where boxes meet quantities: Text1 to Text5 hold F, p, U, X and P, in the
-    // order of calc::Input; Text6 to Text8 show the results, in the order of calc::Output.
-    const std::array<QLineEdit*, 5> inputBoxes{Text1, Text2, Text3, Text4, Text5};
-    const std::array<QLineEdit*, 3> outputBoxes{Text6, Text7, Text8};
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = inputBoxes[i]->text().toStdString();
+        texts[i] = inputBoxes_[i]->text().toStdString();
     const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
-    std::size_t written = 0;
+    std::size_t reached = 0;
     const calc::Outcome outcome =
         calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
             const auto index = static_cast<std::size_t>(quantity);
-            outputBoxes[index]->setText(QString::fromStdString(text));
-            written = index + 1;
+            outputBoxes_[index]->setText(QString::fromStdString(text));
+            reached = index + 1;
         });
-    if (!outcome.failure)
+    TellHowResultsWereFormed(outcome.progress, reached);
+    if (!outcome.failure) {
+        AnnounceResults();
         return;
+    }
     // The window goes on after the report, so no box may keep a result of earlier inputs.
-    for (std::size_t i = written; i < outputBoxes.size(); ++i)
-        outputBoxes[i]->clear();
-    QLineEdit* toCorrect = inputBoxes[static_cast<std::size_t>(outcome.failure->restsOn.front())];
+    for (std::size_t i = reached; i < outputBoxes_.size(); ++i)
+        outputBoxes_[i]->clear();
+    QLineEdit* toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
                            FailureText(outcome.progress, CaptionOf(toCorrect)));
-    // Back from the message, ready to be typed over.
-    activateWindow();
+    // Back from the message, ready to be typed over. The focus is in the box before the window
+    // is active again, so that the box, not the button, is what a screen reader names first.
     toCorrect->setFocus(Qt::OtherFocusReason);
     toCorrect->selectAll();
+    activateWindow();
+}
+
+QLineEdit* Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
+    calc::Input chosen = restsOn.front();
+    for (const calc::Input input : restsOn)
+        if (lastEdit_[static_cast<std::size_t>(input)] >
+            lastEdit_[static_cast<std::size_t>(chosen)])
+            chosen = input;
+    return inputBoxes_[static_cast<std::size_t>(chosen)];
+}
+
+void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached) {
+    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+        const QString formula =
+            i < reached ? FormulaOf(static_cast<calc::Output>(i), progress) : QString();
+        outputBoxes_[i]->setToolTip(formula);
+        outputBoxes_[i]->setAccessibleDescription(formula);
+    }
+}
+
+void Form1::AnnounceResults() {
+    QStringList results;
+    for (QLineEdit* box : outputBoxes_) {
+        QString caption = CaptionOf(box).trimmed();
+        if (!results.isEmpty())
+            caption[0] = caption[0].toLower();
+        results << caption + QLatin1Char(' ') + box->text();
+    }
+    announcement_->Announce(results.join(QStringLiteral(", ")));
 }
 
 QString Form1::CaptionOf(const QLineEdit* box) const {

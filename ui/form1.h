@@ -1,9 +1,17 @@
 #pragma once
 
+#include "calc/progress.h"
+#include "calc/quantities.h"
 #include "twips_layout.h"
 
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Announcement;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,9 +34,16 @@ private:
                           const QString& text = {});
     QLabel* AddLabel(const char* name, int left, int top, int width, int height,
                      const QString& caption, QLineEdit* names);
+    /// Ties the boxes to the quantities they hold and to what they tell of them.
+    void WireBoxes();
     void Command1_Click();
     /// The caption of the label that names the box, as shown, without its final period.
     QString CaptionOf(const QLineEdit* box) const;
+    /// Of the inputs a failed check rests on, the one the user edited last; the one it rests on
+    /// most directly when the user edited none of them.
+    QLineEdit* BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
+    void TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached);
+    void AnnounceResults();
 
     QLineEdit* Text1;
     QLineEdit* Text2;
@@ -39,5 +54,10 @@ private:
     QLineEdit* Text6;
     QLineEdit* Text7;
     QLineEdit* Text8;
+    std::array<QLineEdit*, 5> inputBoxes_{};  // F, p, U, X and P, in the order of calc::Input
+    std::array<QLineEdit*, 3> outputBoxes_{}; // the results, in the order of calc::Output
+    std::array<std::uint64_t, 5> lastEdit_{}; // when the user last edited each input; 0: never
+    std::uint64_t edits_ = 0;
+    Announcement* announcement_;
     TwipsLayout layout_;
 };

@@ -68,7 +68,7 @@ void FontTest::everythingShowsAtTheFont() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    const auto controls = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto controls = ControlsOf(&form);
     QCOMPARE(controls.size(), 17);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QString missing = Missing(controls[i]);

@@ -48,6 +48,15 @@ inline QStringList OutputsOf(const QWidget* form) {
     return outputs;
 }
 
+// The form's controls: its direct children but the announcement, which has no place on it.
+inline QList<QWidget*> ControlsOf(const QWidget* form) {
+    QList<QWidget*> controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* child) {
+        return child->objectName() == QLatin1String("Announcement");
+    });
+    return controls;
+}
+
 // Closes every modal message box as soon as it is up, and remembers what it said. Always on, so
 // that a message where none is expected fails the test instead of blocking it.
 class MessageWatcher : public QObject {

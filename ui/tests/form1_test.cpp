@@ -102,7 +102,7 @@ void Form1Test::controlsSitWhereTheTwipsSay() {
 }
 
 void Form1Test::noTwoControlsOverlap() {
-    const auto controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto controls = ControlsOf(form_.get());
     QCOMPARE(controls.size(), 17);
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j)
@@ -260,7 +260,7 @@ void Form1Test::errorNamesTheBoxToCorrect_data() {
     QTest::newRow("no frequency and no pole pairs")
         << QStringList{"0", "0", "370", "4", "1000"} << overflow << "Text2"
         << "Угловая скорость ротора 0 × 6.28 ÷ 0 не определена: значение в поле «Число пар "
-           "полюсов» после округления равно 0.";
+           "полюсов» после округления равно 0, а 0 ÷ 0 считается переполнением.";
     QTest::newRow("rotor speed out of range")
         << QStringList{"32767", "1", "370", "4", "1000"} << overflow << "Text1"
         << "Угловая скорость ротора 32767 × 6.28 ÷ 1 = 205776.76 " + range +
@@ -279,15 +279,16 @@ void Form1Test::errorNamesTheBoxToCorrect_data() {
            "«Приведённое индуктивное сопротивление двигателя».";
     QTest::newRow("no reactance and no voltage")
         << QStringList{"50", "1", "0", "0", "1000"} << overflow << "Text4"
-        << "Знаменатель момента двигателя 2 × ω × X = 2 × 314 × 0 равен нулю — проверьте поле "
-           "«Приведённое индуктивное сопротивление двигателя».";
+        << "Знаменатель момента двигателя 2 × ω × X = 2 × 314 × 0 равен нулю; числитель 3 × 0² "
+           "тоже равен нулю, а 0 ÷ 0 считается переполнением — проверьте поле «Приведённое "
+           "индуктивное сопротивление двигателя».";
     QTest::newRow("no rotor speed")
         << QStringList{"0", "1", "370", "4", "1000"} << byZero << "Text1"
         << "Знаменатель момента двигателя 2 × ω × X = 2 × 0 × 4 равен нулю — проверьте поле "
            "«Частота тока».";
     QTest::newRow("torque out of range")
         << QStringList{"50", "1", "32767", "4", "1000"} << overflow << "Text3"
-        << "Момент двигателя 3 × 32767² ÷ 2512 ≈ 1282256.71 " + range +
+        << "Момент двигателя 3 × 32767² ÷ 2512 = 1282256.71… " + range +
                " — проверьте поле «Нпряжение на обмотке статора».";
     QTest::newRow("load torque out of range")
         << QStringList{"-1", "6", "0", "4", "-32768"} << overflow << "Text5"
@@ -311,6 +312,9 @@ void Form1Test::errorNamesTheBoxToCorrect() {
     // Products and quotients are kept on one line by no-break spaces.
     const auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
     QCOMPARE(plain(shown->informativeText), explanation);
+    // Nor does a line start with a dash, an equals sign or a number's sign.
+    static const QRegularExpression breakBefore(QStringLiteral(" (?=[—=]|[-+]\\d)"));
+    QVERIFY2(!shown->informativeText.contains(breakBefore), qPrintable(shown->informativeText));
     QVERIFY2(plain(shown->accessibleText).contains(explanation), qPrintable(shown->accessibleText));
     // Dismissed: the box to correct has the focus, its whole text selected to be typed over.
     QTRY_COMPARE(QApplication::focusWidget(), Box(box));
@@ -352,8 +356,13 @@ void Form1Test::windowIsAnnouncedAsAFrameWithItsTitle() {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Торвелин."));
-    // Its children are still the controls, so the boxes are reached through the window.
-    QCOMPARE(accessible->childCount(), 17);
+    // Its children are still the controls, so the boxes are reached through the window, and the
+    // notification that tells the results.
+    QCOMPARE(accessible->childCount(), 18);
+    int notifications = 0;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        notifications += accessible->child(i)->role() == QAccessible::Notification;
+    QCOMPARE(notifications, 1);
 }
 
 QTEST_MAIN(Form1Test)
