@@ -14,9 +14,9 @@ constexpr std::pair<char16_t, Qt::Key> kEditingKeys[] = {
     {u'Ч', Qt::Key_X}, {u'Н', Qt::Key_Y}, {u'Я', Qt::Key_Z},
 };
 
-bool IsKeypadDecimal(const QKeyEvent& key) {
-    return key.modifiers().testFlag(Qt::KeypadModifier) &&
-           (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period) && !key.text().isEmpty();
+// The keypad's decimal key where the layout makes it type a comma.
+bool IsKeypadDecimalComma(const QKeyEvent& key) {
+    return key.modifiers().testFlag(Qt::KeypadModifier) && key.text() == QLatin1String(",");
 }
 
 std::optional<Qt::Key> LatinShortcutKey(const QKeyEvent& key) {
@@ -45,7 +45,7 @@ bool BoxKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (IsKeypadDecimal(*key))
+    if (IsKeypadDecimalComma(*key))
         return Resend(watched, key, Qt::Key_Period, QStringLiteral("."));
     if (const std::optional<Qt::Key> latin = LatinShortcutKey(*key))
         return Resend(watched, key, *latin, key->text());

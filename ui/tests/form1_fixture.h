@@ -51,9 +51,8 @@ inline QStringList OutputsOf(const QWidget* form) {
 // The form's controls: its direct children but the announcement, which has no place on it.
 inline QList<QWidget*> ControlsOf(const QWidget* form) {
     QList<QWidget*> controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    controls.removeIf([](const QWidget* child) {
-        return child->objectName() == QLatin1String("Announcement");
-    });
+    controls.removeIf(
+        [](const QWidget* child) { return child->objectName() == QLatin1String("Announcement"); });
     return controls;
 }
 
@@ -66,6 +65,8 @@ public:
         QString text;
         QString informativeText;
         QString accessibleText;
+        QString accessibleName;
+        QString accessibleDescription;
         QAccessible::Role role = QAccessible::NoRole;
         bool overWindow = false;
         bool windowVisible = false;
@@ -89,6 +90,9 @@ private:
         message.text = box->text();
         message.informativeText = box->informativeText();
         message.accessibleText = AccessibleTextOf(box);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        message.accessibleName = accessible->text(QAccessible::Name);
+        message.accessibleDescription = accessible->text(QAccessible::Description);
         message.role = QAccessible::queryAccessibleInterface(box)->role();
         message.overWindow = box->parentWidget() == window_ && box->isModal();
         message.windowVisible = window_->isVisible();
