@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"no_break_space_group", "1\u00A0000", 6},
                     LengthCase{"exponent", "1e3x", 3}, LengthCase{"e_without_digits", "2e", 1},
                     LengthCase{"point_only", ".", 0}, LengthCase{"trailing_point", "5.", 2},
-                    LengthCase{"sign_only", "-", 0},
-                    LengthCase{"unicode_minus", "\u221250", 0}),
+                    LengthCase{"sign_only", "-", 0}, LengthCase{"unicode_minus", "\u221250", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNumberLong, MegabyteOfDigitsIsReadWhole) {
