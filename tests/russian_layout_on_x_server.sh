@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real program on a real X server with the Russian keyboard layout alone, worked from the
+# keyboard: the keypad's decimal key types the decimal point into «Число пар полюсов» (1.5 pole
+# pairs, rounded to 2, give a rotor speed of 157), and Ctrl with the Russian letters on A and C
+# selects and copies the result, which is read back from the clipboard.
+# Usage: russian_layout_on_x_server.sh PROGRAM
+set -euo pipefail
+program=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [[ -z ${INSIDE_X_SESSION:-} ]]; then
+    exec env INSIDE_X_SESSION=1 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+source "$root/scripts/wait-for.sh"
+openbox >/dev/null 2>&1 </dev/null &
+wm=$!
+pid=
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
+wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+setxkbmap -layout ru
+[[ $(setxkbmap -query | awk '/layout/{print $2}') == ru ]]
+
+"$program" >/dev/null 2>&1 </dev/null &
+pid=$!
+window=
+found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
+wait_for 20 found
+xdotool windowactivate --sync "$window"
+keys() { xdotool key --clearmodifiers --delay 30 "$@"; }
+# From «Частота тока» to «Число пар полюсов», its text selected and typed over: 1, the keypad's
+# decimal key (a comma on this layout, with Num Lock on), 5.
+keys Tab ctrl+Cyrillic_ef 1 KP_Separator 5
+# Two more to the button, Space; then three past it to the rotor speed, selected and copied.
+keys Tab Tab space Tab Tab Tab ctrl+Cyrillic_ef ctrl+Cyrillic_es
+copied() { [[ $(xclip -o -selection clipboard 2>/dev/null) == 157 ]]; }
+if ! wait_for 10 copied; then
+    echo "the rotor speed copied from the window is «$(xclip -o -selection clipboard 2>&1)», not 157" >&2
+    exit 1
+fi
+echo "russian_layout_on_x_server: 1, keypad decimal, 5 gave 1.5 pole pairs and a rotor speed of 157"
