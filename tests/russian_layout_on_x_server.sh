@@ -16,16 +16,22 @@ openbox >/dev/null 2>&1 </dev/null &
 wm=$!
 pid=
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
-wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+fail() {
+    echo "russian_layout_on_x_server: $*" >&2
+    exit 1
+}
+wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
 setxkbmap -layout ru
-[[ $(setxkbmap -query | awk '/layout/{print $2}') == ru ]]
+[[ $(setxkbmap -query | awk '/layout/{print $2}') == ru ]] || fail "the layout is not ru"
 
 "$program" >/dev/null 2>&1 </dev/null &
 pid=$!
 window=
 found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
-wait_for 20 found
-xdotool windowactivate --sync "$window"
+wait_for 20 found || fail "no window titled «Торвелин.»"
+xdotool windowactivate "$window"
+active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+wait_for 10 active || fail "the window did not become active"
 keys() { xdotool key --clearmodifiers --delay 30 "$@"; }
 # From «Частота тока» to «Число пар полюсов», its text selected and typed over: 1, the keypad's
 # decimal key (a comma on this layout, with Num Lock on), 5.
