@@ -10,7 +10,7 @@ using enum calc::Input;
 
 // "= quotient" and, where that is not whole, the rounding that made the result of it.
 QString Rounded(double quotient, std::int16_t result) {
-    QString text = QStringLiteral(" = ") + Decimal(quotient);
+    QString text = QStringLiteral("= ") + Decimal(quotient);
     if (quotient == result)
         return text;
     const bool tie = std::abs(quotient - std::trunc(quotient)) == 0.5;
@@ -25,19 +25,21 @@ QString Rounded(double quotient, std::int16_t result) {
 QString FormulaOf(calc::Output result, const calc::Progress& p) {
     switch (result) {
     case calc::Output::RotorSpeed:
-        return KeptTogether(QStringLiteral("ω = F × 6.28 ÷ p = ") + Integer(p[Frequency]) +
+        return KeptTogether(QStringLiteral("ω = F × 6.28 ÷ p\n= ") + Integer(p[Frequency]) +
                             QStringLiteral(" × 6.28 ÷ ") + Integer(p[PolePairs]) +
+                            QLatin1Char('\n') +
                             Rounded(p.rotorSpeed.quotient, p.rotorSpeed.rounded));
     case calc::Output::MotorTorque:
         return KeptTogether(
-            QStringLiteral("M = 3 × U² ÷ (2 × ω × X) = 3 × ") + Integer(p[StatorVoltage]) +
+            QStringLiteral("M = 3 × U² ÷ (2 × ω × X)\n= 3 × ") + Integer(p[StatorVoltage]) +
             QStringLiteral("² ÷ (2 × ") + Integer(p.rotorSpeed.rounded) + QStringLiteral(" × ") +
-            Integer(p[Reactance]) + QStringLiteral(") = ") + Decimal(p.motorTorque.numerator) +
-            QStringLiteral(" ÷ ") + Integer(p.motorTorque.denominator) +
+            Integer(p[Reactance]) + QStringLiteral(")\n= ") + Decimal(p.motorTorque.numerator) +
+            QStringLiteral(" ÷ ") + Integer(p.motorTorque.denominator) + QLatin1Char(' ') +
             Rounded(p.motorTorque.quotient, p.motorTorque.rounded));
     case calc::Output::LoadTorque:
-        return KeptTogether(QStringLiteral("Mc = P ÷ ω = ") + Integer(p[MaxPower]) +
+        return KeptTogether(QStringLiteral("Mc = P ÷ ω\n= ") + Integer(p[MaxPower]) +
                             QStringLiteral(" ÷ ") + Integer(p.rotorSpeed.rounded) +
+                            QLatin1Char('\n') +
                             Rounded(p.loadTorque.quotient, p.loadTorque.rounded));
     }
     return {};

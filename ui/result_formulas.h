@@ -5,6 +5,6 @@
 
 #include <QString>
 
-/// @brief How a result was formed: its formula, the values the calculation put into it and its
-/// rounding to a whole number.
+/// @brief How a result was formed, a line each: its formula, the values the calculation put into
+/// it, and the quotient with its rounding to a whole number.
 QString FormulaOf(calc::Output result, const calc::Progress& progress);

@@ -206,10 +206,10 @@ void EverydayUseTest::inputHintFollowsTypingInALongText() {
 void EverydayUseTest::resultBoxesTellHowTheyWereFormed() {
     Click();
     const QStringList formulas{
-        "ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 1 = 314",
-        "M = 3 × U² ÷ (2 × ω × X) = 3 × 370² ÷ (2 × 314 × 4) = 410700 ÷ 2512 = 163.49…, после "
+        "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 1\n= 314",
+        "M = 3 × U² ÷ (2 × ω × X)\n= 3 × 370² ÷ (2 × 314 × 4)\n= 410700 ÷ 2512 = 163.49…, после "
         "округления 163",
-        "Mc = P ÷ ω = 1000 ÷ 314 = 3.18…, после округления 3"};
+        "Mc = P ÷ ω\n= 1000 ÷ 314\n= 3.18…, после округления 3"};
     const char* const results[] = {"Text6", "Text7", "Text8"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(Box(results[i])->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')), formulas[i]);
@@ -221,9 +221,9 @@ void EverydayUseTest::resultBoxesTellHowTheyWereFormed() {
     // A rounding tie goes to the even neighbour, and the formula says so.
     TypeOver("Text2", "4");
     Click();
-    QCOMPARE(
-        Box("Text6")->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')),
-        QStringLiteral("ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 4 = 78.5, после округления до чётного 78"));
+    QCOMPARE(Box("Text6")->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')),
+             QStringLiteral(
+                 "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 4\n= 78.5, после округления до чётного 78"));
     // Typed over, a result box no longer claims a formula.
     TypeOver("Text7", "1");
     QCOMPARE(Box("Text7")->toolTip(), QString());
