@@ -1,4 +1,5 @@
 #include "calc/conversions.h"
+#include "calc/number_extent.h"
 
 #include <algorithm>
 #include <charconv>
@@ -229,6 +230,14 @@ double NumberFromText(std::string_view utf8) {
         number.hasBlanks ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
                          : Magnitude(std::string_view(number.begin, number.end), atLeastOne);
     return number.negative ? -magnitude : magnitude;
+}
+
+// Here beside NumberFromText: both take the number's extent from the one scanner.
+std::size_t NumberLength(std::string_view utf8) {
+    NumberSpan number;
+    if (!Scanner(utf8).Scan(number))
+        return 0;
+    return static_cast<std::size_t>(number.end - utf8.data());
 }
 
 } // namespace calc
