@@ -234,6 +234,9 @@ double NumberFromText(std::string_view utf8) {
 
 // Here beside NumberFromText: both take the number's extent from the one scanner.
 std::size_t NumberLength(std::string_view utf8) {
+    const char* end = utf8.data() + utf8.size();
+    if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
+        return utf8.size(); // as in NumberFromText, the common text of digits only
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
         return 0;
