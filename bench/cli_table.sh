@@ -46,9 +46,11 @@ measure floor "$floor" # unmeasured: both start from a warm cache
 : >"$work/times"
 for ((i = 0; i < runs; i++)); do
     if ((i % 2)); then
-        measure program "$program" --table && measure floor "$floor"
+        measure program "$program" --table
+        measure floor "$floor"
     else
-        measure floor "$floor" && measure program "$program" --table
+        measure floor "$floor"
+        measure program "$program" --table
     fi
 done
 
