@@ -25,12 +25,12 @@ ExitStatus Misused(std::string_view why, Language language) {
     return ExitStatus::Usage;
 }
 
-// Values may begin with '-' ("-1"): only arguments that begin with "--" are options.
+// Values may begin with '-' ("-1"): only "-h" and arguments that begin with "--" are options.
 ExitStatus RunOption(std::string_view option, Language language) {
     const bool english = language == Language::English;
     if (option == "--table")
         return RunTable(STDIN_FILENO, stdout, stderr);
-    if (option == "--help")
+    if (option == "--help" || option == "-h")
         return Print(HelpText(language));
     if (option == "--version")
         return Print(std::string("torvelin-cli ") + kVersion + "\n");
@@ -43,7 +43,7 @@ ExitStatus RunOption(std::string_view option, Language language) {
 ExitStatus RunCommand(std::span<const std::string_view> args, Language language) {
     if (args.size() == 5)
         return CalculateOneMotor({args[0], args[1], args[2], args[3], args[4]}, stdout, stderr);
-    if (args.size() == 1 && args[0].starts_with("--"))
+    if (args.size() == 1 && (args[0].starts_with("--") || args[0] == "-h"))
         return RunOption(args[0], language);
     const std::string count = std::to_string(args.size());
     return Misused(language == Language::English

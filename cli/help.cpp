@@ -53,7 +53,7 @@ stderr, следующие строки идут дальше. В конце н�
   3  переполнение (один двигатель)
   4  деление на ноль (один двигатель)
 
-  --help     эта справка (по-английски, когда LC_ALL, LC_MESSAGES или LANG — «en…»)
+  -h, --help эта справка (по-английски, когда LC_ALL, LC_MESSAGES или LANG — «en…»)
   --version  версия
 )";
 
@@ -96,7 +96,7 @@ Exit status:
   3  overflow (one motor)
   4  division by zero (one motor)
 
-  --help     this help (in English when LC_ALL, LC_MESSAGES or LANG is "en...")
+  -h, --help this help (in English when LC_ALL, LC_MESSAGES or LANG is "en...")
   --version  the version
 )";
 

@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "ru_RU.UTF-8"}},
                     Match::Contains},
+        ProgramCase{"short_help", {"-h"}, 0, "Коды выхода:", "", "", {}, Match::Contains},
         ProgramCase{"help_without_locale_in_russian",
                     {"--help"},
                     0,
@@ -286,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"version", {"--version"}, 0, "torvelin-cli " TORVELIN_VERSION "\n", ""}),
     PrintName);
 
+const std::string kLongField = std::string(600 << 10, '0') + "50";
 const std::string kHugeLine = std::string(2 << 20, '1') + ";1;370;4;1000\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,6 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "torvelin-cli: строк: 2, с ошибкой расчёта: 1, полей не только с числом: 5, "
                     "пропущено строк: 0\n",
                     "50;1;370;4;1000\nF;p;U;X;P\n"},
+        // Longer than the output's block, shorter than the limit: written whole.
+        ProgramCase{"long_field_within_the_limit",
+                    {"--table"},
+                    0,
+                    kLongField + "\t1\t370\t4\t1000\t314\t163\t3\t\n",
+                    kSummaryOfOneGoodRow,
+                    kLongField + ";1;370;4;1000\n"},
         ProgramCase{"byte_order_mark_dropped",
                     {"--table"},
                     0,
