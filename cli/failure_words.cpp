@@ -24,9 +24,9 @@ std::string RoundedValue(double value) {
     return std::string(buffer, end);
 }
 
-// The digits of a non-negative value to two decimals, a tie rounded up. Only values in odd
-// eighths (x.125, x.375, x.625, x.875) fall exactly halfway between two hundredths, where
-// to_chars would round to even.
+// The digits of a non-negative value to two decimals, a tie rounded up as the window's Qt
+// writes it. Only values in odd eighths (x.125, x.375, x.625, x.875) fall exactly halfway
+// between two hundredths, where to_chars would round to even.
 std::string TwoDecimals(double magnitude) {
     char buffer[400]; // 309 integer digits of the largest double, the point and three decimals
     const double eighths = magnitude * 8.0;
