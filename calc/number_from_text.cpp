@@ -1,4 +1,5 @@
 #include "calc/conversions.h"
+#include "calc/number_extent.h"
 
 #include <algorithm>
 #include <charconv>
@@ -234,6 +235,17 @@ NumberRead ReadNumber(std::string_view utf8) {
 
 double NumberFromText(std::string_view utf8) {
     return ReadNumber(utf8).value;
+}
+
+// Here beside NumberFromText: both take the number's extent from the one scanner.
+std::size_t NumberLength(std::string_view utf8) {
+    const char* end = utf8.data() + utf8.size();
+    if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
+        return utf8.size(); // as in NumberFromText, the common text of digits only
+    NumberSpan number;
+    if (!Scanner(utf8).Scan(number))
+        return 0;
+    return static_cast<std::size_t>(number.end - utf8.data());
 }
 
 } // namespace calc

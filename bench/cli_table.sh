@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Table benchmark: `torvelin-cli --table` on a table of ROWS rows against its floor, a program
+# that reads, checks and writes the same rows without calculating them. Each runs RUNS times
+# in turn on the same file, its output to a file; prints the median rows per second of each
+# (wall clock, and of CPU time: the program is single-threaded) and their ratio.
+# Goals: at least 1,000,000 rows/s, within 2x of the floor. Exits non-zero when it could not
+# measure (a program missing or failing, output of the wrong length); never on a slow machine.
+# Usage: cli_table.sh PROGRAM FLOOR [ROWS] [RUNS]
+set -euo pipefail
+(($# >= 2)) || { echo "usage: cli_table.sh PROGRAM FLOOR [ROWS] [RUNS]" >&2; exit 2; }
+program=$1 floor=$2 rows=${3:-1000000} runs=${4:-7}
+for file in "$program" "$floor"; do
+    [[ -x $file ]] || { echo "cli_table.sh: $file is missing; build first" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Motors of every size, a few of them out of range (overflow) or without pole pairs (division
+# by zero), as a catalogue or a page of homework would have them; ';' as spreadsheets export.
+awk -v rows="$rows" 'BEGIN {
+    srand(17)
+    for (i = 0; i < rows; i++) {
+        pairs = (i % 997 == 0) ? 0 : 1 + int(rand() * 8)
+        printf "%d;%d;%d;%d;%d\n", 1 + int(rand() * 100), pairs, 100 + int(rand() * 600),
+               1 + int(rand() * 40), 100 + int(rand() * 20000)
+    }
+}' >"$work/table"
+
+# Times one run, "wall cpu" in seconds; fails unless every row came out.
+measure() { # name command...
+    local name=$1 times lines
+    shift
+    TIMEFORMAT='%R %U %S'
+    times=$({ time "$@" <"$work/table" >"$work/out" 2>"$work/err"; } 2>&1) || {
+        echo "cli_table.sh: $name failed: $(tail -n 1 "$work/err")" >&2
+        return 1
+    }
+    lines=$(wc -l <"$work/out")
+    ((lines == rows)) || { echo "cli_table.sh: $name wrote $lines rows of $rows" >&2; return 1; }
+    read -r wall user system <<<"$times"
+    echo "$name $wall $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" >>"$work/times"
+}
+
+measure floor "$floor" # unmeasured: both start from a warm cache
+: >"$work/times"
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2)); then
+        measure program "$program" --table
+        measure floor "$floor"
+    else
+        measure floor "$floor"
+        measure program "$program" --table
+    fi
+done
+
+median() { # name column
+    awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/times" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
+}
+report=$(
+    for column in 2 3; do
+        p=$(median program $column) f=$(median floor $column)
+        echo "$column $p $f"
+    done
+)
+awk -v rows="$rows" -v runs="$runs" '
+    function rate(seconds) { return seconds > 0 ? rows / seconds : 0 }
+    {
+        what = ($1 == 2 ? "wall" : "cpu ")
+        p = rate($2); f = rate($3)
+        if (p == 0 || f == 0) { bad = 1; next }
+        printf "%s  torvelin-cli --table %10.0f rows/s   floor %10.0f rows/s   ratio %.2fx\n",
+               what, p, f, f / p
+        if ($1 == 2) { program = p; ratio = f / p }
+    }
+    END {
+        if (bad) { print "cli_table.sh: a time was too short to measure" > "/dev/stderr"; exit 1 }
+        printf "%d rows, median of %d runs\n", rows, runs
+        printf "goal >= 1000000 rows/s: %s\n", (program >= 1000000 ? "met" : "NOT MET")
+        printf "goal <= 2.00x the floor: %s\n", (ratio <= 2 ? "met" : "NOT MET")
+    }' <<<"$report"

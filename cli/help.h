@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace cli {
+
+enum class Language { Russian, English };
+
+/// @brief The language of the help: English when the first of LC_ALL, LC_MESSAGES and LANG that
+/// is set and not empty begins with "en", as the C library picks a locale's messages; Russian,
+/// the window's language, otherwise. Null stands for a variable not set.
+Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+
+/// @brief How to call the program, a few lines.
+std::string_view UsageText(Language language);
+
+/// @brief The usage, what the program does, how it reads its input and what its exit
+/// statuses tell.
+std::string_view HelpText(Language language);
+
+} // namespace cli
