@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -30,16 +29,6 @@ private:
 /// number. A magnitude beyond the double range raises Overflow; one too small reads as 0 or as
 /// the nearest subnormal.
 double NumberFromText(std::string_view utf8);
-
-/// How much of a text NumberFromText reads.
-struct NumberRead {
-    double value = 0.0;
-    std::size_t length = 0; ///< bytes from the start to the end of the number; 0 without one
-};
-
-/// @brief The value NumberFromText gives and where in the text the number ends; raises Overflow
-/// as it does.
-NumberRead ReadNumber(std::string_view utf8);
 
 /// @brief Rounds to the nearest integer, ties to even; Overflow outside -32768..32767.
 std::int16_t RoundToInteger(double value);

@@ -217,24 +217,19 @@ inline double Magnitude(std::string_view digits, bool atLeastOne) {
 
 } // namespace
 
-NumberRead ReadNumber(std::string_view utf8) {
+double NumberFromText(std::string_view utf8) {
     // Most boxes hold nothing but digits; such a number may be too large, never too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
-        return {Magnitude(utf8, true), utf8.size()};
+        return Magnitude(utf8, true);
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
-        return {};
+        return 0.0;
     const bool atLeastOne = number.decimalExponent > 0;
     const double magnitude =
         number.hasBlanks ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
                          : Magnitude(std::string_view(number.begin, number.end), atLeastOne);
-    return {number.negative ? -magnitude : magnitude,
-            static_cast<std::size_t>(number.end - utf8.data())};
-}
-
-double NumberFromText(std::string_view utf8) {
-    return ReadNumber(utf8).value;
+    return number.negative ? -magnitude : magnitude;
 }
 
 // Here beside NumberFromText: both take the number's extent from the one scanner.

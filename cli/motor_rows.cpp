@@ -1,8 +1,8 @@
 #include "motor_rows.h"
 
-#include "captions.h"
-#include "failure_words.h"
-#include "input_hint.h"
+#include "words/captions.h"
+#include "words/error_heading.h"
+#include "words/read_hint.h"
 
 #include <string>
 
@@ -17,23 +17,24 @@ MotorRows::MotorRows()
 
 void MotorRows::Append(const RowFields& fields, OutputBuffer& out) {
     for (const std::string_view field : fields)
-        partialFields_ += !IsWhollyNumber(field);
+        partialFields_ += !words::IsWhollyNumber(field);
     out_ = &out;
     reached_ = 0;
     const calc::Outcome outcome = calc::Evaluate(fields, sink_);
-    for (; reached_ < kOutputCaptions.size(); ++reached_)
+    for (; reached_ < words::kOutputCaptions.size(); ++reached_)
         out.Append('\t');
     out.Append('\t');
     if (outcome.failure) {
         ++errors_;
-        out.Append(ErrorHeading(outcome.failure->kind));
+        out.Append(words::ErrorHeading(outcome.failure->kind));
     }
 }
 
 void MotorRows::AppendColumnNames(OutputBuffer& out) {
-    for (const std::string_view caption : kOutputCaptions) {
+    for (const calc::Output result :
+         {calc::Output::RotorSpeed, calc::Output::MotorTorque, calc::Output::LoadTorque}) {
         out.Append('\t');
-        out.Append(caption);
+        out.Append(words::CaptionOf(result));
     }
     out.Append("\tОшибка");
 }

@@ -1,9 +1,10 @@
 #include "one_motor.h"
 
 #include "calc/motor.h"
-#include "captions.h"
-#include "failure_words.h"
-#include "input_hint.h"
+#include "words/captions.h"
+#include "words/error_heading.h"
+#include "words/failure_sentence.h"
+#include "words/read_hint.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,8 +15,13 @@ namespace cli {
 ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::FILE* output,
                              std::FILE* diagnostics) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (const auto hint = ReadAsHint(texts[i], kInputCaptions[i]))
-            std::fprintf(diagnostics, "torvelin-cli: %s\n", hint->c_str());
+        // What the box of the same caption would tell of the text.
+        const std::string hint = words::ReadHint(texts[i]);
+        if (!hint.empty()) {
+            const std::string_view caption = words::CaptionOf(static_cast<calc::Input>(i));
+            std::fprintf(diagnostics, "torvelin-cli: %.*s: %s\n", static_cast<int>(caption.size()),
+                         caption.data(), hint.c_str());
+        }
     }
     std::string results;
     const calc::Outcome outcome =
@@ -33,8 +39,8 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
         std::fprintf(diagnostics, "torvelin-cli: вывод не записан: %s\n", std::strerror(errno));
     if (const auto& failure = outcome.failure) {
         const std::string sentence =
-            FailureSentence(outcome.progress, CaptionOf(failure->restsOn.front()));
-        const std::string_view heading = ErrorHeading(failure->kind);
+            words::FailureSentence(outcome.progress, words::CaptionOf(failure->restsOn.front()));
+        const std::string_view heading = words::ErrorHeading(failure->kind);
         std::fprintf(diagnostics, "torvelin-cli: %.*s %s\n", static_cast<int>(heading.size()),
                      heading.data(), sentence.c_str());
         return failure->kind == calc::ErrorKind::Overflow ? ExitStatus::Overflow

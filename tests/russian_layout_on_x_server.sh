@@ -8,14 +8,13 @@ set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-if [[ -z ${INSIDE_X_SESSION:-} ]]; then
-    exec env INSIDE_X_SESSION=1 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 source "$root/scripts/wait-for.sh"
+source "$root/tests/x_server.sh"
+pid= wm=
+trap 'kill $pid $wm $x_server_pid 2>/dev/null || true' EXIT
+start_x_server 1280x1024x24
 openbox >/dev/null 2>&1 </dev/null &
 wm=$!
-pid=
-trap 'kill $pid $wm 2>/dev/null || true' EXIT
 fail() {
     echo "russian_layout_on_x_server: $*" >&2
     exit 1

@@ -1,16 +1,8 @@
 #include "error_report.h"
 
-#include <QMessageBox>
+#include "words/error_heading.h"
 
-QString ErrorText(calc::ErrorKind kind) {
-    switch (kind) {
-    case calc::ErrorKind::Overflow:
-        return QStringLiteral("Переполнение.");
-    case calc::ErrorKind::DivisionByZero:
-        return QStringLiteral("Деление на ноль.");
-    }
-    return {};
-}
+#include <QMessageBox>
 
 void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation) {
     // One message box for the window's life: each new box gets a new icon for its Ok button,
@@ -22,10 +14,11 @@ void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString
         box->setObjectName(QStringLiteral("CalculationErrorBox"));
     }
     box->setWindowTitle(window->windowTitle());
-    box->setText(ErrorText(kind));
+    const QString heading = QString::fromUtf8(words::ErrorHeading(kind));
+    box->setText(heading);
     box->setInformativeText(explanation);
     // Screen readers speak an alert by its name and description: the kind, then the sentence.
-    box->setAccessibleName(ErrorText(kind));
+    box->setAccessibleName(heading);
     box->setAccessibleDescription(explanation);
     box->exec();
 }

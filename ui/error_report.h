@@ -6,9 +6,6 @@
 
 class QWidget;
 
-/// @brief The words that tell the user which kind of error stopped the calculation.
-QString ErrorText(calc::ErrorKind kind);
-
 /// @brief Shows the error in a modal message box over the window, its kind as the main text and
 /// the explanation below it, and waits until it is dismissed.
 void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation);

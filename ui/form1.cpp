@@ -5,11 +5,13 @@
 #include "calc/conversions.h"
 #include "calc/motor.h"
 #include "error_report.h"
-#include "failure_text.h"
-#include "read_hint.h"
-#include "result_formulas.h"
 #include "text_box.h"
 #include "twips_layout.h"
+#include "words/captions.h"
+#include "words/failure_sentence.h"
+#include "words/kept_together.h"
+#include "words/read_hint.h"
+#include "words/result_formula.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -31,6 +33,18 @@ QAccessibleInterface* Form1Accessible(const QString& className, QObject* object)
     if (className == QLatin1String("Form1") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
+}
+
+QString Caption(calc::Input parameter) {
+    return QString::fromUtf8(words::kInputCaptions[static_cast<std::size_t>(parameter)]);
+}
+
+QString Caption(calc::Output result) {
+    return QString::fromUtf8(words::kOutputCaptions[static_cast<std::size_t>(result)]);
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -55,19 +69,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Text5 = AddTextBox("Text5", 360, 3240, 1215, 495, QStringLiteral("1000"));
     Text6 = AddTextBox("Text6", 4560, 240, 1455, 615);
     Text7 = AddTextBox("Text7", 4560, 1080, 1455, 615);
-    AddLabel("Label1", 1680, 360, 1335, 375, QStringLiteral("Частота тока."), Text1);
-    AddLabel("Label2", 1680, 1080, 1455, 375, QStringLiteral("Число пар полюсов."), Text2);
-    AddLabel("Label3", 1680, 1800, 1575, 375, QStringLiteral("Нпряжение на обмотке статора."),
-             Text3);
-    AddLabel("Label4", 1680, 2520, 2415, 495,
-             QStringLiteral("Приведённое индуктивное сопротивление двигателя."), Text4);
-    AddLabel("Label5", 6120, 1080, 2055, 615, QStringLiteral(" Момент двигателя."), Text7);
-    AddLabel("Label6", 6120, 240, 2055, 615, QStringLiteral("Угловая скорость ротора."), Text6);
+    AddLabel("Label1", 1680, 360, 1335, 375, Caption(calc::Input::Frequency), Text1);
+    AddLabel("Label2", 1680, 1080, 1455, 375, Caption(calc::Input::PolePairs), Text2);
+    AddLabel("Label3", 1680, 1800, 1575, 375, Caption(calc::Input::StatorVoltage), Text3);
+    AddLabel("Label4", 1680, 2520, 2415, 495, Caption(calc::Input::Reactance), Text4);
+    AddLabel("Label5", 6120, 1080, 2055, 615, Caption(calc::Output::MotorTorque), Text7);
+    AddLabel("Label6", 6120, 240, 2055, 615, Caption(calc::Output::RotorSpeed), Text6);
     Text8 = AddTextBox("Text8", 4560, 1920, 1455, 615);
-    AddLabel("Label7", 1680, 3240, 2295, 495, QStringLiteral("Максимальная мощность двигаптеля."),
-             Text5);
-    AddLabel("Label8", 6120, 1920, 2055, 495, QStringLiteral("Момент статической нагрузки."),
-             Text8);
+    AddLabel("Label7", 1680, 3240, 2295, 495, Caption(calc::Input::MaxPower), Text5);
+    AddLabel("Label8", 6120, 1920, 2055, 495, Caption(calc::Output::LoadTorque), Text8);
 
     const std::array<QWidget*, 9> tabOrder{Text1, Text2, Text3, Command1, Text4,
                                            Text5, Text6, Text7, Text8};
@@ -92,7 +102,7 @@ void Form1::WireBoxes() {
         box->installEventFilter(keys);
         connect(box, &QLineEdit::textEdited, this, [this, i] { lastEdit_[i] = ++edits_; });
         const auto tellWhatIsRead = [box] {
-            const QString hint = ReadHint(box->text());
+            const QString hint = FromUtf8(words::ReadHint(box->text().toStdString()));
             box->setToolTip(hint);
             box->setAccessibleDescription(hint);
         };
@@ -174,29 +184,32 @@ void Form1::Command1_Click() {
     // The window goes on after the report, so no box may keep a result of earlier inputs.
     for (std::size_t i = reached; i < outputBoxes_.size(); ++i)
         outputBoxes_[i]->clear();
-    QLineEdit* toCorrect = BoxToCorrect(outcome.failure->restsOn);
+    const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
-                           FailureText(outcome.progress, CaptionOf(toCorrect)));
+                           FromUtf8(words::KeptTogether(words::FailureSentence(
+                               outcome.progress, words::CaptionOf(toCorrect)))));
     // Back from the message, ready to be typed over. The focus is in the box before the window
     // is active again, so that the box, not the button, is what a screen reader names first.
-    toCorrect->setFocus(Qt::OtherFocusReason);
-    toCorrect->selectAll();
+    QLineEdit* box = inputBoxes_[static_cast<std::size_t>(toCorrect)];
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     activateWindow();
 }
 
-QLineEdit* Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
+calc::Input Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
     calc::Input chosen = restsOn.front();
     for (const calc::Input input : restsOn)
         if (lastEdit_[static_cast<std::size_t>(input)] >
             lastEdit_[static_cast<std::size_t>(chosen)])
             chosen = input;
-    return inputBoxes_[static_cast<std::size_t>(chosen)];
+    return chosen;
 }
 
 void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached) {
     for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
-        const QString formula =
-            i < reached ? FormulaOf(static_cast<calc::Output>(i), progress) : QString();
+        const QString formula = i < reached ? FromUtf8(words::KeptTogether(words::FormulaOf(
+                                                  static_cast<calc::Output>(i), progress)))
+                                            : QString();
         outputBoxes_[i]->setToolTip(formula);
         outputBoxes_[i]->setAccessibleDescription(formula);
     }
@@ -204,23 +217,11 @@ void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t
 
 void Form1::AnnounceResults() {
     QStringList results;
-    for (QLineEdit* box : outputBoxes_) {
-        QString caption = CaptionOf(box).trimmed();
+    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+        QString caption = FromUtf8(words::CaptionOf(static_cast<calc::Output>(i)));
         if (!results.isEmpty())
             caption[0] = caption[0].toLower();
-        results << caption + QLatin1Char(' ') + box->text();
+        results << caption + QLatin1Char(' ') + outputBoxes_[i]->text();
     }
     announcement_->Announce(results.join(QStringLiteral(", ")));
-}
-
-QString Form1::CaptionOf(const QLineEdit* box) const {
-    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == box) {
-            QString caption = label->text();
-            if (caption.endsWith(QLatin1Char('.')))
-                caption.chop(1);
-            return caption;
-        }
-    }
-    return {};
 }

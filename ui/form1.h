@@ -37,11 +37,9 @@ private:
     /// Ties the boxes to the quantities they hold and to what they tell of them.
     void WireBoxes();
     void Command1_Click();
-    /// The caption of the label that names the box, as shown, without its final period.
-    QString CaptionOf(const QLineEdit* box) const;
     /// Of the inputs a failed check rests on, the one the user edited last; the one it rests on
     /// most directly when the user edited none of them.
-    QLineEdit* BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
+    calc::Input BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
     void TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached);
     void AnnounceResults();
 

@@ -110,38 +110,4 @@ TEST(NumberFromTextLong, MegabyteOfGroupedDigitsMatchesUngrouped) {
     EXPECT_EQ(NumberFromText(plain), 0.123123123123123123);
 }
 
-// Where the number ends: what a box can tell the user was read, and what was left.
-struct LengthCase {
-    const char* name;
-    std::string text;
-    std::size_t length;
-};
-
-class ReadNumberTest : public testing::TestWithParam<LengthCase> {};
-
-TEST_P(ReadNumberTest, EndsWhereTheNumberEnds) {
-    const LengthCase& c = GetParam();
-    const calc::NumberRead read = calc::ReadNumber(c.text);
-    EXPECT_EQ(read.length, c.length);
-    EXPECT_EQ(read.value, NumberFromText(c.text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ReadNumberTest,
-    testing::Values(LengthCase{"digits", "50", 2}, LengthCase{"empty", "", 0},
-                    LengthCase{"letters", "abc", 0}, LengthCase{"comma", "1,5", 1},
-                    LengthCase{"blanks_before", "  7x", 3}, LengthCase{"blank_after", "50 ", 2},
-                    LengthCase{"unit", "50 Гц", 2}, LengthCase{"grouped", "1 000 кВт", 5},
-                    LengthCase{"no_break_space_group", "1\u00A0000", 6},
-                    LengthCase{"exponent", "1e3x", 3}, LengthCase{"e_without_digits", "2e", 1},
-                    LengthCase{"point_only", ".", 0}, LengthCase{"trailing_point", "5.", 2},
-                    LengthCase{"sign_only", "-", 0}, LengthCase{"unicode_minus", "\u221250", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReadNumberLong, MegabyteOfDigitsIsReadWhole) {
-    const std::string digits = std::string(1 << 20, '0') + "1";
-    EXPECT_EQ(OutcomeOf([&] { return calc::ReadNumber(digits + "x").length; }),
-              (Outcome<std::size_t>{digits.size()}));
-}
-
 } // namespace

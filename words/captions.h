@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calc/quantities.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace words {
+
+/// The captions of the window's labels, as it shows them: the names by which the user knows each
+/// quantity. The misspellings («Нпряжение», «двигаптеля») and the blank before «Момент
+/// двигателя.» are the form's own, kept as its users know it.
+inline constexpr std::array<std::string_view, 5> kInputCaptions{
+    "Частота тока.",
+    "Число пар полюсов.",
+    "Нпряжение на обмотке статора.",
+    "Приведённое индуктивное сопротивление двигателя.",
+    "Максимальная мощность двигаптеля.",
+};
+inline constexpr std::array<std::string_view, 3> kOutputCaptions{
+    "Угловая скорость ротора.",
+    " Момент двигателя.",
+    "Момент статической нагрузки.",
+};
+
+/// @brief A caption as a sentence names it: without its blanks and final period.
+constexpr std::string_view InSentence(std::string_view caption) {
+    while (caption.starts_with(' '))
+        caption.remove_prefix(1);
+    if (caption.ends_with('.'))
+        caption.remove_suffix(1);
+    return caption;
+}
+
+/// @brief The caption of the box that holds the parameter, as a sentence names it.
+constexpr std::string_view CaptionOf(calc::Input parameter) {
+    return InSentence(kInputCaptions[static_cast<std::size_t>(parameter)]);
+}
+
+/// @brief The caption of the box that shows the result, as a sentence names it.
+constexpr std::string_view CaptionOf(calc::Output result) {
+    return InSentence(kOutputCaptions[static_cast<std::size_t>(result)]);
+}
+
+} // namespace words

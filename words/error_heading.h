@@ -1,0 +1,12 @@
+#pragma once
+
+#include "calc/conversions.h"
+
+#include <string_view>
+
+namespace words {
+
+/// @brief The heading that names the kind of error: «Переполнение.» or «Деление на ноль.».
+std::string_view ErrorHeading(calc::ErrorKind kind);
+
+} // namespace words

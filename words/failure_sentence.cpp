@@ -1,0 +1,88 @@
+#include "words/failure_sentence.h"
+
+#include "words/decimal.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace words {
+namespace {
+
+using enum calc::Input;
+
+constexpr std::string_view kRange = "в диапазон от -32768 до 32767";
+constexpr std::string_view kZeroByZero = ", а 0 ÷ 0 считается переполнением";
+
+// A number read from a box, rounded, as large doubles are written: "40000", "1e+20".
+std::string RoundedRead(double read) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::rint(read),
+                                             std::chars_format::general, 17)
+                                   .ptr);
+}
+
+// How an input came to be 0: the number read when it was not 0 already.
+std::string RoundedToZero(const calc::Progress& p, calc::Input input) {
+    const double read = p.read[static_cast<std::size_t>(input)];
+    return read == 0.0 ? std::string() : " " + Decimal(read);
+}
+
+std::string SpeedFormula(const calc::Progress& p) {
+    return Integer(p[Frequency]) + " × 6.28 ÷ " + Integer(p[PolePairs]);
+}
+
+// The zero denominator 2 × ω × X, and how its factors came to be 0.
+std::string ZeroDenominator(const calc::Progress& p) {
+    std::string sentence = "Знаменатель момента двигателя 2 × ω × X = 2 × " +
+                           Integer(p.rotorSpeed.rounded) + " × " + Integer(p[Reactance]) +
+                           " равен нулю";
+    if (p.rotorSpeed.rounded == 0 && p[Frequency] != 0)
+        sentence += ": угловая скорость ротора ω = " + SpeedFormula(p) + " = " +
+                    Decimal(p.rotorSpeed.quotient) + " после округления равна 0";
+    if (p[StatorVoltage] == 0)
+        sentence += "; числитель 3 × 0² тоже равен нулю" + std::string(kZeroByZero);
+    return sentence;
+}
+
+} // namespace
+
+std::string FailureSentence(const calc::Progress& p, std::string_view caption) {
+    const std::string box = "«" + std::string(caption) + "»";
+    const std::string check = " — проверьте поле " + box + ".";
+    const std::string outOfRange = " не помещается " + std::string(kRange) + check;
+    const std::string speed = Integer(p.rotorSpeed.rounded);
+    switch (p.step) {
+    case calc::Step::ReadInput:
+        return "Число в поле " + box +
+               " по модулю больше 1.8e308, наибольшего числа, с которым ведётся расчёт.";
+    case calc::Step::RoundInput:
+        return "Значение в поле " + box + " после округления равно " +
+               RoundedRead(p.read[static_cast<std::size_t>(p.input)]) + " и не помещается " +
+               std::string(kRange) + ".";
+    case calc::Step::SpeedQuotient:
+        return "Угловая скорость ротора " + SpeedFormula(p) + " не определена: значение в поле " +
+               box + RoundedToZero(p, PolePairs) + " после округления равно 0" +
+               std::string(p[Frequency] == 0 ? kZeroByZero : "") + ".";
+    case calc::Step::RoundSpeed:
+        return "Угловая скорость ротора " + SpeedFormula(p) + " = " +
+               Decimal(p.rotorSpeed.quotient) + outOfRange;
+    case calc::Step::DoubleSpeed:
+        return "Удвоенная угловая скорость ротора 2 × " + speed + " = " +
+               Integer(p.motorTorque.product) + outOfRange;
+    case calc::Step::Denominator:
+        return "Знаменатель момента двигателя 2 × ω × X = " + Integer(p.motorTorque.doubledSpeed) +
+               " × " + Integer(p[Reactance]) + " = " + Integer(p.motorTorque.product) + outOfRange;
+    case calc::Step::TorqueQuotient:
+        return ZeroDenominator(p) + check;
+    case calc::Step::RoundTorque:
+        return "Момент двигателя 3 × " + Integer(p[StatorVoltage]) + "² ÷ " +
+               Integer(p.motorTorque.denominator) + " = " + Decimal(p.motorTorque.quotient) +
+               outOfRange;
+    case calc::Step::RoundLoad:
+        return "Момент статической нагрузки " + Integer(p[MaxPower]) + " ÷ " + speed + " = " +
+               Decimal(p.loadTorque.quotient) + outOfRange;
+    }
+    return {};
+}
+
+} // namespace words

@@ -1,0 +1,72 @@
+#include "words/read_hint.h"
+
+#include "calc/conversions.h"
+#include "calc/number_extent.h"
+#include "words/decimal.h"
+
+namespace words {
+namespace {
+
+// Enough of what was left unread to recognise it, in characters.
+constexpr std::size_t kShownRest = 24;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string Quoted(std::string_view rest) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kShownRest)
+            return "«" + std::string(rest.substr(0, i)) + "…»";
+    }
+    return "«" + std::string(rest) + "»";
+}
+
+// Why a text a user meant as a number was not read as one: the marks the boxes do not take.
+std::string_view Advice(std::string_view rest) {
+    if (rest.starts_with(','))
+        return " Десятичный разделитель — точка.";
+    if (rest.starts_with("−") || rest.starts_with("–"))
+        return " Минус набирается знаком «-».";
+    return {};
+}
+
+} // namespace
+
+bool IsWhollyNumber(std::string_view utf8) {
+    const std::size_t length = calc::NumberLength(utf8);
+    return length != 0 && Trimmed(utf8.substr(length)).empty();
+}
+
+std::string ReadHint(std::string_view utf8) {
+    const std::size_t length = calc::NumberLength(utf8);
+    const std::string_view rest = Trimmed(utf8.substr(length));
+    if (length == 0) {
+        if (rest.empty())
+            return "Пустое поле читается как 0.";
+        return "Числа в начале поля нет, оно читается как 0: " + Quoted(rest) + " не прочитано." +
+               std::string(Advice(rest));
+    }
+    if (rest.empty())
+        return {};
+    double value = 0.0;
+    try {
+        value = calc::NumberFromText(utf8.substr(0, length));
+    } catch (const calc::CalculationError&) {
+        return {};
+    }
+    return "Прочитано число " + Decimal(value) + ", " + Quoted(rest) + " не прочитано." +
+           std::string(Advice(rest));
+}
+
+} // namespace words
