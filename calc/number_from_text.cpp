@@ -215,13 +215,23 @@ inline double Magnitude(std::string_view digits, bool atLeastOne) {
     return value;
 }
 
+// Up to 15 digits make an integer below 2^53, which a double holds exactly: read as an integer,
+// it converts with no rounding at all, at a fraction of the cost of reading a decimal.
+constexpr std::size_t kExactIntegerDigits = 15;
+
+double WholeNumber(std::string_view digits) {
+    std::uint64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return static_cast<double>(value);
+}
+
 } // namespace
 
 double NumberFromText(std::string_view utf8) {
     // Most boxes hold nothing but digits; such a number may be too large, never too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
-        return Magnitude(utf8, true);
+        return utf8.size() <= kExactIntegerDigits ? WholeNumber(utf8) : Magnitude(utf8, true);
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
         return 0.0;
