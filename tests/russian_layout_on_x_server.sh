@@ -19,15 +19,18 @@ fail() {
     echo "russian_layout_on_x_server: $*" >&2
     exit 1
 }
-wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
+# The window manager is up once it has announced itself on the root window.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 managed || fail "no window manager"
 setxkbmap -layout ru
 [[ $(setxkbmap -query | awk '/layout/{print $2}') == ru ]] || fail "the layout is not ru"
 
-"$program" >/dev/null 2>&1 </dev/null &
+log=$(mktemp)
+"$program" >"$log" 2>&1 </dev/null &
 pid=$!
 window=
 found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
-wait_for 20 found || fail "no window titled «Торвелин.»"
+wait_for 20 found || fail "no window titled «Торвелин.» on $DISPLAY; the program said: $(cat "$log")"
 xdotool windowactivate "$window"
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
 wait_for 10 active || fail "the window did not become active"
