@@ -84,8 +84,11 @@ test -f /usr/share/doc/torvelin/changelog.gz
 for size in $TORVELIN_ICON_SIZES; do
     test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
 done
-MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' || { echo "man torvelin: no English page" >&2; exit 1; }
-MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' || { echo "man torvelin: no Russian page" >&2; exit 1; }
+# Any UTF-8 locale renders both pages; C.UTF-8 is always there.
+LC_ALL=C.UTF-8 MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' ||
+    { echo "man torvelin: no English page" >&2; exit 1; }
+LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' ||
+    { echo "man torvelin: no Russian page" >&2; exit 1; }
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
 
 echo "== the source tarball"
