@@ -5,11 +5,15 @@ set -euo pipefail
 
 declare -A groups=(
     [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
-    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream x11-xkb-utils openbox xdotool xclip"
+    # The manual pages' tests render them with man (man-db) and groff; the keyboard test on a
+    # real X server sets the layout (x11-xkb-utils) and types with xdotool under openbox.
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
-    [package]="dpkg-dev file"
+    # The packages and their checks: dpkg-shlibdeps (dpkg-dev), lintian, hardening-check
+    # (devscripts), rpmbuild (rpm), rpmlint.
+    [package]="dpkg-dev file lintian devscripts rpm rpmlint"
     [icons]="librsvg2-bin"
     # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
     # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the

@@ -1,37 +1,104 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into this machine with dpkg -i, checks what a user
-# gets (torvelin on PATH, a valid desktop entry and metainfo, the icon, a window that opens and
-# closes), and removes the package again.
+# Builds the packages from the package preset (Release with Debian's hardening flags) and checks
+# them as the distributions' reviewers would:
+# - the Debian package: lintian with no error or warning, hardening-check, no RUNPATH; installed
+#   here with dpkg -i, what a user gets (torvelin on PATH, a valid desktop entry and metainfo, the
+#   icons, the manual page in English and Russian, a window that opens and closes), then removed;
+# - the RPM: rpmlint with no error, installed into a scratch root, the same files as the .deb;
+# - the source tarball: the files of the repository in one top folder, and, unpacked elsewhere,
+#   it builds and passes every test (scripts/test.sh).
+# The three are left side by side in build/package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build
 source scripts/identity.sh
-
-bash scripts/install-deps.sh core ui package
-cmake --preset default >/dev/null
-cmake --build --preset default
-rm -f "$build"/torvelin_*.deb
-(cd "$build" && cpack -G DEB)
-deb=$(ls "$build"/torvelin_*.deb)
-dpkg-deb --info "$deb"
+build=build/package
 
 if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok installed'; then
     echo "package-check: torvelin is already installed here; not touching it" >&2
     exit 1
 fi
+bash scripts/install-deps.sh core ui package
+cmake --preset package >/dev/null
+cmake --build --preset package
+ctest --preset package -L install
+rm -f "$build"/torvelin_*.deb "$build"/torvelin-*.rpm "$build"/torvelin-*.tar.gz
+(cd "$build" && cpack -G "DEB;RPM" && cpack --config CPackSourceConfig.cmake)
+deb=$build/torvelin_${TORVELIN_VERSION}_$(dpkg --print-architecture).deb
+rpm=$build/torvelin-${TORVELIN_VERSION}-1.$(uname -m).rpm
+tarball=$build/torvelin-$TORVELIN_VERSION.tar.gz
+dpkg-deb --info "$deb"
+
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
-trap '"${sudo[@]}" dpkg -r torvelin >/dev/null' EXIT
-"${sudo[@]}" dpkg -i "$deb"
+scratch=$(mktemp -d)
+installed_here=false
+cleanup() {
+    "${sudo[@]}" rm -rf "$scratch"
+    if $installed_here; then "${sudo[@]}" dpkg -r torvelin >/dev/null; fi
+}
+trap cleanup EXIT
 
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb"
+
+echo "== hardening-check"
+dpkg-deb -x "$deb" "$scratch/deb"
+program=$scratch/deb/usr/bin/torvelin
+hardening=$(hardening-check "$program" || true)
+echo "$hardening"
+for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+    "Immediate binding"; do
+    grep -q "^ $feature: yes" <<<"$hardening" || { echo "hardening: $feature is not yes" >&2; exit 1; }
+done
+if readelf -d "$program" | grep -E 'RPATH|RUNPATH'; then
+    echo "package-check: the program carries a library path" >&2
+    exit 1
+fi
+
+echo "== rpmlint"
+rpmlint -c scripts/rpmlint.toml "$rpm"
+
+echo "== the RPM in a scratch root"
+"${sudo[@]}" rpm --root "$scratch/rpm" --initdb
+"${sudo[@]}" rpm --root "$scratch/rpm" -i --nodeps "$rpm"
+rpm --root "$scratch/rpm" -ql torvelin
+for file in bin/torvelin "share/applications/$TORVELIN_APP_ID.desktop" \
+    "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
+    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz; do
+    test -f "$scratch/rpm/usr/$file" || { echo "the RPM has no /usr/$file" >&2; exit 1; }
+done
+diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort) \
+    <(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpm" | awk '$2 !~ /^d/ { print $1 }' | sort) ||
+    { echo "package-check: the .deb and the RPM hold different files" >&2; exit 1; }
+
+echo "== the Debian package installed"
+installed_here=true
+"${sudo[@]}" dpkg -i "$deb"
 installed=$(command -v torvelin)
 [[ $installed == /usr/bin/torvelin ]] || { echo "torvelin on PATH is $installed" >&2; exit 1; }
 desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
 test -f /usr/share/doc/torvelin/copyright
+test -f /usr/share/doc/torvelin/changelog.gz
 for size in $TORVELIN_ICON_SIZES; do
     test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
 done
+# Any UTF-8 locale renders both pages; C.UTF-8 is always there.
+LC_ALL=C.UTF-8 MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' ||
+    { echo "man torvelin: no English page" >&2; exit 1; }
+LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' ||
+    { echo "man torvelin: no Russian page" >&2; exit 1; }
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
+
+echo "== the source tarball"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    diff -u <(git ls-files | sort) \
+        <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^torvelin-$TORVELIN_VERSION/||" | sort) ||
+        { echo "package-check: the tarball does not hold the repository's files" >&2; exit 1; }
+fi
+tar -xzf "$tarball" -C "$scratch"
+bash "$scratch/torvelin-$TORVELIN_VERSION/scripts/test.sh"
+
+ls -l "$deb" "$rpm" "$tarball"
 echo "package-check: passed"

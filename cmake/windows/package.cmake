@@ -10,8 +10,6 @@ set(CPACK_PACKAGE_FILE_NAME torvelin-${PROJECT_VERSION}-windows-x64)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package-names.cmake.in package-names.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package-names.cmake)
 
-# The files at the top of the zip's folder and of the installation, not under usr/.
-unset(CPACK_PACKAGING_INSTALL_PREFIX)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvelin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Torvelin)
 # Per machine, into the 64-bit Program Files; the Start-menu entry is the program's Russian name.
@@ -23,8 +21,6 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME torvelin.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
-set(CPACK_NSIS_URL_INFO_ABOUT https://torvelin.org/)
-set(CPACK_NSIS_CONTACT developers@torvelin.org)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # A 64-bit installer for the 64-bit program, with Unicode for the Russian names above.
