@@ -11,6 +11,9 @@ declare -A groups=(
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
     [package]="dpkg-dev file"
     [icons]="librsvg2-bin"
+    # What the screen reader says (tests/orca): Orca, the accessibility bus, a session bus, an
+    # X server with a window manager, the US keyboard layout and keys sent to the window.
+    [a11y]="orca at-spi2-core dbus-daemon xvfb openbox x11-xkb-utils x11-utils xdotool"
     # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
     # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the
     # tests, with the X libraries and the Tahoma font that wine only recommends.
