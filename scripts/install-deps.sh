@@ -15,6 +15,9 @@ declare -A groups=(
     # (devscripts), rpmbuild (rpm), rpmlint.
     [package]="dpkg-dev file lintian devscripts rpm rpmlint"
     [icons]="librsvg2-bin"
+    # What the screen reader says (tests/orca): Orca, the accessibility bus, a session bus, an
+    # X server with a window manager, the US keyboard layout and keys sent to the window.
+    [a11y]="orca at-spi2-core dbus-daemon xvfb openbox x11-xkb-utils x11-utils xdotool"
     # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
     # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the
     # tests, with the X libraries and the Tahoma font that wine only recommends.

@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# What the screen reader Orca says while a user works PROGRAM from the keyboard as each SCENARIO
+# tells. Each scenario runs in a session made for it: an X server with openbox and the US
+# keyboard layout, a D-Bus session with the accessibility bus, and a home of its own, so that
+# nothing of the user's settings is read or changed. Orca logs every utterance, with or without
+# a speech synthesizer; the steps wait for those lines, each within a deadline, and each session
+# has a time limit. A scenario that fails prints the last utterances, and the exit status is
+# then 1. Nothing started here outlives its session: each has a process group of its own, ended
+# at its close.
+# Usage: orca_speaks.sh PROGRAM SCENARIO...
+#
+# SCENARIO is a bash file of steps, run in order:
+#   window TITLE        waits until the window titled TITLE is active for Orca
+#   key KEYS...         presses keys, one after another (xdotool names: Tab, space, ctrl+a)
+#   type TEXT           types TEXT
+#   expect REGEX        waits until an utterance since the last window, key or type matches
+#   expect_focus REGEX  waits for the first move of focus since then to a control of the
+#                       window, and fails unless what Orca says of that control matches
+# REGEX is an extended regular expression. ORCA_SPEAKS_LOGS=DIR keeps Orca's whole debug log of
+# each scenario there, as NAME.log.
+set -euo pipefail
+
+time_limit=90 # seconds, for each scenario's whole session
+step_limit=20 # seconds, for each wait
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/wait-for.sh"
+
+# The utterances in Orca's debug log from line FIRST on, one a line: "LINE<tab>TEXT".
+utterances() { # log first
+    tail -n "+$2" "$1" 2>/dev/null | awk -v first="$2" '
+        sub(/^[0-9:.]+ - SPEECH OUTPUT: \047/, "") {
+            sub(/\047( voice=[a-z]+)? ?\{.*$/, "")
+            print first + NR - 1 "\t" $0
+        }'
+}
+
+print_speech_tail() { # log
+    echo "--- the last utterances that Orca logged:"
+    utterances "$1" 1 | tail -n 25 | cut -f 2- | sed 's/^/    /'
+    echo "---"
+}
+
+# ----- Outside the sessions: the time limit, and the end of everything a session started.
+if [[ ${1:-} != --session ]]; then
+    (($# >= 2)) || { echo "usage: orca_speaks.sh PROGRAM SCENARIO..." >&2; exit 2; }
+    program=$(realpath "$1")
+    shift
+    [[ -x $program ]] || { echo "orca_speaks: $program is no program" >&2; exit 2; }
+    scenarios=()
+    for scenario in "$@"; do
+        [[ -r $scenario ]] || { echo "orca_speaks: cannot read $scenario" >&2; exit 2; }
+        scenarios+=("$(realpath "$scenario")")
+    done
+    for tool in orca Xvfb openbox setxkbmap xdotool xprop dbus-daemon; do
+        command -v "$tool" >/dev/null || { echo "orca_speaks: $tool is missing" >&2; exit 2; }
+    done
+
+    work=
+    timeout_pid=
+    group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
+    end_session() {
+        local group
+        [[ -z $timeout_pid ]] || kill "$timeout_pid" 2>/dev/null || true
+        [[ -n $work ]] || return 0
+        if [[ -s $work/group ]]; then
+            group=$(<"$work/group")
+            kill -TERM -- "-$group" 2>/dev/null || true
+            wait_for 10 group_ended "$group" || kill -KILL -- "-$group" 2>/dev/null || true
+        fi
+        if [[ -n ${ORCA_SPEAKS_LOGS:-} && -f $work/orca.log ]]; then
+            cp "$work/orca.log" "$ORCA_SPEAKS_LOGS/$(basename "$scenario" .scenario).log"
+        fi
+        rm -rf "$work"
+        work=
+    }
+    trap end_session EXIT
+    trap 'exit 1' INT TERM HUP
+
+    failed=()
+    for scenario in "${scenarios[@]}"; do
+        echo "=== $(basename "$scenario")"
+        work=$(mktemp -d "${TMPDIR:-/tmp}/orca-speaks.XXXXXX")
+        # setsid gives the session a process group of its own, which end_session ends as a
+        # whole. In the background, so that a signal to this script is taken at once.
+        timeout --kill-after=10 "$time_limit" \
+            setsid bash "$0" --session "$work" "$program" "$scenario" &
+        timeout_pid=$!
+        status=0
+        wait "$timeout_pid" || status=$?
+        timeout_pid=
+        if ((status == 124 || status == 137)); then
+            echo "orca_speaks: FAILED: the scenario took longer than its limit of $time_limit s"
+            print_speech_tail "$work/orca.log"
+        fi
+        end_session
+        ((status == 0)) || failed+=("$(basename "$scenario")")
+    done
+    ((${#failed[@]} == 0)) || echo "orca_speaks: failed: ${failed[*]}"
+    echo "orca_speaks: $((${#scenarios[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+    ((${#failed[@]} == 0)) || exit 1
+    exit 0
+fi
+
+# ----- Inside the session.
+work=$2
+program=$3
+scenario=$4
+log=$work/orca.log
+read -r -a own_stat <"/proc/$$/stat"
+echo "${own_stat[4]}" >"$work/group" # the process group, which setsid made for the session
+
+# Set before the first process starts, since the accessibility bus takes its socket's place and
+# its display from the environment of the session bus.
+mkdir -p "$work"/{home,config,data,cache,runtime}
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime XAUTHORITY=$work/home/.Xauthority
+# Orca's messages and role names in English, whatever the user's language.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
+# Qt offers its widgets to the accessibility bus even before a screen reader asks for them.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Orca speaks to its log only: the speech server it would start is refused.
+export SPEECHD_CMD=/bin/false
+
+# Ended last started first: the program, Orca, openbox, the session bus, the X server.
+pids=()
+names=()
+stop_signals=()
+started() { # name [signal that ends it]
+    pids+=("$!")
+    names+=("$1")
+    stop_signals+=("${2:-TERM}")
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+stop_all() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "-${stop_signals[i]}" "${pids[i]}" 2>/dev/null || continue
+        wait_for 10 ended "${pids[i]}" || {
+            echo "orca_speaks: ${names[i]} did not end when asked to; killed"
+            kill -KILL "${pids[i]}" 2>/dev/null || true
+        }
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+}
+# Quiet: bash would tell of Orca's KILL.
+trap 'stop_all 2>/dev/null' EXIT
+
+fail() {
+    echo "orca_speaks: FAILED at step $step_number ($step): $*"
+    [[ -f $log ]] && print_speech_tail "$log"
+    exit 1
+}
+step_number=0
+step="start"
+
+# The X server and the session bus tell where they are through a pipe once they take
+# connections.
+mkfifo "$work/display" "$work/bus"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+started "the X server"
+read -r -t 10 display_number <"$work/display" ||
+    fail "the X server did not start: $(<"$work/xvfb.log")"
+export DISPLAY=:$display_number
+setxkbmap us
+
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+started "the session bus"
+read -r -t 10 DBUS_SESSION_BUS_ADDRESS <"$work/bus" ||
+    fail "the session bus did not start: $(<"$work/bus.log")"
+export DBUS_SESSION_BUS_ADDRESS
+
+openbox --sm-disable >/dev/null 2>&1 &
+started openbox
+openbox_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 openbox_ready || fail "openbox did not start"
+
+read -r shebang <"$(command -v orca)"
+read -r -a interpreter <<<"${shebang#\#!}"
+"${interpreter[@]}" "$here/orca_launcher.py" "$(command -v orca)" --disable braille \
+    --debug-file "$log" >"$work/orca.out" 2>&1 &
+# Orca takes TERM in Python code, which its main loop may not run for long while no event comes;
+# it keeps nothing that needs an orderly end.
+started Orca KILL
+orca_pid=$!
+orca_ready() { grep -q "^[0-9:.]* - SPEECH OUTPUT: 'Screen reader on\.'" "$log" 2>/dev/null; }
+wait_for 30 orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+
+(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
+started "the program"
+program_pid=$!
+
+# Log lines up to here have been looked at; the waits look at the lines after.
+mark=$(wc -l <"$log")
+
+both_alive() {
+    kill -0 "$program_pid" 2>/dev/null ||
+        fail "the program ended: $(tail -n 5 "$work/program.log")"
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
+}
+
+begin_step() {
+    ((++step_number))
+    step="$*"
+}
+
+# Orca's move of its focus: "ORCA: Changing locusOfFocus from [role | name] to [role | name]".
+focus_moves() { # first
+    tail -n "+$1" "$log" | awk -v first="$1" '
+        / - ORCA: Changing locusOfFocus from / { print first + NR - 1 "\t" $0 }'
+}
+
+# The waits' conditions; each sets found to what it found.
+window_active() { # title
+    both_alive
+    found=$(focus_moves "$((mark + 1))" | grep -F "| $1]. Notify:" | head -n 1)
+    [[ -n $found ]]
+}
+spoken() { # regex
+    both_alive
+    found=$(utterances "$log" "$((mark + 1))" | cut -f 2- | grep -E -m 1 -- "$1")
+}
+# The first move to a control, with what Orca said of it: the utterance that follows the move.
+control_focused() {
+    both_alive
+    found=$(focus_moves "$((mark + 1))" | grep -v -E ' to \[(frame|dialog|alert|window) \|' |
+        head -n 1)
+    [[ -n $found ]] || return 1
+    said=$(utterances "$log" "${found%%$'\t'*}" | head -n 1 | cut -f 2-)
+    [[ -n $said ]]
+}
+
+window() {
+    begin_step window "$@"
+    wait_for "$step_limit" window_active "$1" ||
+        fail "Orca did not report the window «$1» active within $step_limit s"
+    mark=${found%%$'\t'*}
+    echo "ok  window «$1»"
+}
+
+key() {
+    local name
+    for name in "$@"; do
+        begin_step key "$name"
+        both_alive
+        mark=$(wc -l <"$log")
+        xdotool key --clearmodifiers "$name"
+        echo "ok  key $name"
+    done
+}
+
+type() {
+    begin_step type "$@"
+    both_alive
+    mark=$(wc -l <"$log")
+    xdotool type --clearmodifiers -- "$1"
+    echo "ok  type $1"
+}
+
+expect() {
+    begin_step expect "$@"
+    wait_for "$step_limit" spoken "$1" ||
+        fail "nothing that Orca said within $step_limit s matches /$1/"
+    echo "ok  expect /$1/: «$found»"
+}
+
+expect_focus() {
+    begin_step expect_focus "$@"
+    wait_for "$step_limit" control_focused ||
+        fail "Orca did not move its focus to a control within $step_limit s"
+    local control=${found#* to }
+    control=${control%. Notify:*}
+    [[ $said =~ $1 ]] ||
+        fail "the first control to get focus was $control, said as «$said»; /$1/ expected"
+    echo "ok  expect_focus /$1/: «$said»"
+}
+
+# shellcheck source=/dev/null
+source "$scenario"
+echo "orca_speaks: passed: $step_number steps of $(basename "$scenario")"
