@@ -4,10 +4,10 @@
 # closes), and removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build
+build=build/default
 source scripts/identity.sh
 
-bash scripts/install-deps.sh core ui package
+bash scripts/install-deps.sh core ui tests package
 cmake --preset default >/dev/null
 cmake --build --preset default
 rm -f "$build"/torvelin_*.deb
@@ -20,7 +20,10 @@ if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok insta
     exit 1
 fi
 sudo=()
-((EUID == 0)) || sudo=(sudo)
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "package-check.sh: installs the package with dpkg -i; run it as root" >&2; exit 1; }
+    sudo=(sudo)
+fi
 trap '"${sudo[@]}" dpkg -r torvelin >/dev/null' EXIT
 "${sudo[@]}" dpkg -i "$deb"
 
@@ -30,8 +33,16 @@ desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
 test -f /usr/share/doc/torvelin/copyright
+# Each rendered icon is installed where the theme looks for its size, and is of that size.
 for size in $TORVELIN_ICON_SIZES; do
-    test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
+    png=/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png
+    file "$png" | grep -q "PNG image data, $size x $size," || { echo "package-check: $(file "$png")" >&2; exit 1; }
 done
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
+# The installed program shows its window with the icon in every size.
+launched=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
+echo "$launched"
+grep -qx 'exit_code=0' <<<"$launched"
+grep -qx "icon_widths=${TORVELIN_ICON_SIZES// /,}" <<<"$launched" ||
+    { echo "package-check: the window's icon is not in the sizes $TORVELIN_ICON_SIZES" >&2; exit 1; }
 echo "package-check: passed"
