@@ -40,7 +40,6 @@ options=(
     -DFEATURE_ico=OFF
     -DFEATURE_freetype=OFF
     -DFEATURE_zstd=OFF
-    -DFEATURE_sql_sqlite=OFF
     -DFEATURE_pdf=OFF
     -DFEATURE_sessionmanager=OFF
 )
