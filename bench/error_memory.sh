@@ -9,7 +9,7 @@
 # Usage: error_memory.sh [--heaptrack] [REPORTS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
+build=${TORVELIN_BUILD_DIR:-$root/build/default}
 heaptrack=0
 [[ ${1:-} == --heaptrack ]] && { heaptrack=1; shift; }
 reports=${1:-1000}

@@ -9,7 +9,7 @@
 # Usage: idle_cpu.sh [SECONDS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build}
+build=${TORVELIN_BUILD_DIR:-$root/build/default}
 seconds=${1:-10}
 program=${2:-$build/ui/torvelin}
 

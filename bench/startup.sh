@@ -5,7 +5,7 @@
 # Usage: startup.sh [RUNS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
+build=$root/build/default
 runs=${1:-15}
 program=${2:-$build/ui/torvelin}
 launch=$build/tests/x11_launch

@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Feeds arbitrary bytes to NumberFromText and Calculate for a bounded time (seconds, default 60).
+# Feeds arbitrary bytes to the calculation for a bounded time: the `fuzz` preset's one test.
+# Usage: fuzz.sh [SECONDS]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
 
 bash scripts/install-deps.sh core fuzz
-cmake --preset fuzz
+cmake --preset fuzz -DTORVELIN_FUZZ_SECONDS="${1:-60}"
 cmake --build --preset fuzz
-corpus=build-fuzz/corpus
-mkdir -p "$corpus"
-build-fuzz/calc/fuzz/calc_fuzzer -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    -dict=calc/fuzz/number.dict "$corpus" calc/fuzz/seeds
+ctest --preset fuzz

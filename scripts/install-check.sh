@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The README's install recipe as on a machine that has only a compiler, CMake, Ninja and Qt:
-# every test-only package is hidden from the configure. Installs into a staging folder.
+# Google Benchmark, the one optional package the program's configure looks for, is hidden from
+# it (with BUILD_TESTING off nothing looks for the test-only ones). Installs into a staging folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/identity.sh
+build=build/install-check
 
 bash scripts/install-deps.sh core ui
-cmake -S . -B build-install -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON
-cmake --build build-install
-stage=build-install/stage
+cmake --preset release -B "$build" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+cmake --build "$build"
+stage=$build/stage
 rm -rf "$stage"
-DESTDIR=$stage cmake --install build-install --prefix /usr/local
+DESTDIR=$stage cmake --install "$build" --prefix /usr/local
 for file in bin/torvelin "share/applications/$TORVELIN_APP_ID.desktop" \
     "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
     share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz share/doc/torvelin/changelog.gz; do

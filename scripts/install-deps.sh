@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a task needs and that are missing.
+# Installs the Debian 12 packages that a task needs and that are missing; the only script that
+# changes the machine. As root it installs them, as a user through sudo where there is one;
+# otherwise it says what to run as root.
 # Usage: install-deps.sh GROUP ...   (the groups are listed below)
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
-    # The manual pages' tests render them with man (man-db) and groff; the keyboard test on a
-    # real X server sets the layout (x11-xkb-utils) and types with xdotool under openbox.
-    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
+    # What every build needs.
+    [core]="cmake ninja-build g++"
+    # What the program needs to build and to run: Qt, its platform plugins and its Russian
+    # texts, and a font.
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
+    # What the tests need beside: GoogleTest, Google Benchmark, an X server and Xlib for the real
+    # executable, the desktop files' validators, man (man-db) and groff for the manual pages, and
+    # for the keyboard test on a real X server the layout (x11-xkb-utils), openbox, xdotool and
+    # xclip.
+    [tests]="libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
+    [format]="clang-format-14"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
@@ -24,18 +33,53 @@ declare -A groups=(
     [windows]="g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 xvfb xauth openbox xdotool xclip"
 )
 
+# The Windows build takes Qt's source from Debian, so apt needs to know where source packages are.
+deb_src_file=/etc/apt/sources.list.d/torvelin-deb-src.sources
+deb_src='Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
+
 wanted=()
+need_deb_src=0
 for group in "$@"; do
     [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
     for package in ${groups[$group]}; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
             wanted+=("$package")
     done
+    if [[ $group == windows ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        need_deb_src=1
+    fi
 done
-((${#wanted[@]} == 0)) && exit 0
+((${#wanted[@]} == 0 && need_deb_src == 0)) && exit 0
 
-sudo=()
-((EUID == 0)) || sudo=(sudo)
-echo "Installing: ${wanted[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}"
+as_root=()
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        if ((need_deb_src)); then
+            echo "install-deps.sh: apt has no deb-src entry for Qt's source; as root, run: bash $(realpath "$0") $*" >&2
+        else
+            echo "install-deps.sh: packages are missing; as root, run: apt-get update && apt-get install --no-install-recommends ${wanted[*]}" >&2
+        fi
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+if ((need_deb_src)); then
+    echo "Adding the deb-src entry $deb_src_file"
+    "${as_root[@]}" tee "$deb_src_file" >/dev/null <<<"$deb_src"
+fi
+"${as_root[@]}" apt-get update -qq
+if ((${#wanted[@]} > 0)); then
+    echo "Installing: ${wanted[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${wanted[@]}"
+fi

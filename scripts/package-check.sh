@@ -5,8 +5,8 @@
 #   here with dpkg -i, what a user gets (torvelin on PATH, a valid desktop entry and metainfo, the
 #   icons, the manual page in English and Russian, a window that opens and closes), then removed;
 # - the RPM: rpmlint with no error, installed into a scratch root, the same files as the .deb;
-# - the source tarball: the files of the repository in one top folder, and, unpacked elsewhere,
-#   it builds and passes every test (scripts/test.sh).
+# - the source tarball: the files of the repository in one top folder; with --tarball-test it is
+#   also unpacked elsewhere, built and tested (scripts/test.sh).
 # The three are left side by side in build/package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +17,7 @@ if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok insta
     echo "package-check: torvelin is already installed here; not touching it" >&2
     exit 1
 fi
-bash scripts/install-deps.sh core ui package
+bash scripts/install-deps.sh core ui tests package
 cmake --preset package >/dev/null
 cmake --build --preset package
 ctest --preset package -L install
@@ -29,7 +29,10 @@ tarball=$build/torvelin-$TORVELIN_VERSION.tar.gz
 dpkg-deb --info "$deb"
 
 sudo=()
-((EUID == 0)) || sudo=(sudo)
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "package-check.sh: installs the package with dpkg -i; run it as root" >&2; exit 1; }
+    sudo=(sudo)
+fi
 scratch=$(mktemp -d)
 installed_here=false
 cleanup() {
@@ -81,15 +84,23 @@ appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xm
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
 test -f /usr/share/doc/torvelin/copyright
 test -f /usr/share/doc/torvelin/changelog.gz
+# Each rendered icon is installed where the theme looks for its size, and is of that size.
 for size in $TORVELIN_ICON_SIZES; do
-    test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
+    png=/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png
+    file "$png" | grep -q "PNG image data, $size x $size," || { echo "package-check: $(file "$png")" >&2; exit 1; }
 done
 # Any UTF-8 locale renders both pages; C.UTF-8 is always there.
 LC_ALL=C.UTF-8 MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' ||
     { echo "man torvelin: no English page" >&2; exit 1; }
 LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' ||
     { echo "man torvelin: no Russian page" >&2; exit 1; }
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
+# The installed program shows its window with the icon in every size.
+launched=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
+echo "$launched"
+grep -qx 'exit_code=0' <<<"$launched"
+grep -qx "icon_widths=${TORVELIN_ICON_SIZES// /,}" <<<"$launched" ||
+    { echo "package-check: the window's icon is not in the sizes $TORVELIN_ICON_SIZES" >&2; exit 1; }
 
 echo "== the source tarball"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -97,8 +108,12 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^torvelin-$TORVELIN_VERSION/||" | sort) ||
         { echo "package-check: the tarball does not hold the repository's files" >&2; exit 1; }
 fi
-tar -xzf "$tarball" -C "$scratch"
-bash "$scratch/torvelin-$TORVELIN_VERSION/scripts/test.sh"
+# Its files are the repository's, which the other checks test; with --tarball-test it is also
+# unpacked and built and tested on its own, as a distribution builds it.
+if [[ ${1:-} == --tarball-test ]]; then
+    tar -xzf "$tarball" -C "$scratch"
+    bash "$scratch/torvelin-$TORVELIN_VERSION/scripts/test.sh"
+fi
 
 ls -l "$deb" "$rpm" "$tarball"
 echo "package-check: passed"

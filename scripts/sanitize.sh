@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the `asan`
+# workflow preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core ui
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
+bash scripts/install-deps.sh core ui tests
+cmake --workflow --preset asan

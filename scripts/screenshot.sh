@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
 
-bash "$root/scripts/install-deps.sh" core ui screenshot
+bash "$root/scripts/install-deps.sh" core ui tests screenshot
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
@@ -20,7 +20,7 @@ shoot() { # NAME SCALE POINTS
         printf '[Fonts]\ngeneral="DejaVu Sans,%s,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n' "$3" \
             >"$config/qt6ct/qt6ct.conf"
     fi
-    xvfb-run -a -s "-screen 0 1920x1400x24" bash -s "$root/build/ui/torvelin" "$out" "$1" "$2" \
+    xvfb-run -a -s "-screen 0 1920x1400x24" bash -s "$root/build/default/ui/torvelin" "$out" "$1" "$2" \
         "$config" "$3" <<'INNER'
 set -euo pipefail
 program=$1 out=$2 name=$3 scale=$4 config=$5 points=$6

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Needs nothing but Debian 12 and sudo (or root).
+# Builds everything and runs every test (the `default` workflow preset). Needs nothing but
+# Debian 12 (as root, or with sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core ui
-cmake --preset default
-cmake --build --preset default
-ctest --preset default -j "$(nproc)"
+bash scripts/install-deps.sh core ui tests
+cmake --workflow --preset default

@@ -6,7 +6,7 @@
 # Usage: windows-qt.sh   (TORVELIN_CACHE overrides ${XDG_CACHE_HOME:-$HOME/.cache}/torvelin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
+source "$root/scripts/cache.sh"
 toolchain=$root/cmake/windows/mingw-w64.cmake
 
 # Only what the window uses: Core, Gui, Widgets and Test, the Windows platform and style plugins,
@@ -40,41 +40,37 @@ options=(
     -DFEATURE_ico=OFF
     -DFEATURE_freetype=OFF
     -DFEATURE_zstd=OFF
-    -DFEATURE_sql_sqlite=OFF
     -DFEATURE_pdf=OFF
     -DFEATURE_sessionmanager=OFF
 )
 
 # The Debian source version, without downloading it.
 dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | sort -V | tail -n1)
-[[ -n $dsc ]] || { echo "windows-qt.sh: no qt6-base source in apt (is a deb-src entry there?)" >&2; exit 1; }
+[[ -n $dsc ]] || { echo "windows-qt.sh: no qt6-base source in apt; run scripts/install-deps.sh windows" >&2; exit 1; }
 version=${dsc#qt6-base_}
 version=${version%.dsc}
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
 key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
-prefix=$cache/qt-windows-${version//[^A-Za-z0-9.]/_}-$key
+prefix=$TORVELIN_CACHE/qt-windows-${version//[^A-Za-z0-9.]/_}-$key
+work=$TORVELIN_CACHE/qt-windows-work-$key
 
-if [[ -f $prefix/.complete ]]; then
-    echo "windows-qt.sh: reusing $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
+build_qt() {
+    rm -rf "$work"
+    mkdir -p "$work"
+    trap 'rm -rf "$work"' EXIT
+    echo "windows-qt.sh: building Qt $version for Windows into $prefix ($(nproc) jobs)" >&2
+    local start=$SECONDS
+    (
+        cd "$work"
+        apt-get source --download-only qt6-base >&2
+        dpkg-source -x "$dsc" source >&2
+    )
+    cmake -S "$work/source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
+    cmake --build "$work/build" --parallel "$(nproc)" >&2
+    cmake --install "$work/build" >&2
+    echo "windows-qt.sh: Qt built in $((SECONDS - start)) s" >&2
+}
 
-work=$cache/qt-windows-work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-echo "windows-qt.sh: building Qt $version for Windows into $prefix ($(nproc) jobs)" >&2
-start=$SECONDS
-(
-    cd "$work"
-    apt-get source --download-only qt6-base >&2
-    dpkg-source -x "$dsc" source >&2
-)
-cmake -S "$work/source" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-cmake --build "$work/build" --parallel "$(nproc)" >&2
-cmake --install "$work/build" >&2
-touch "$prefix/.complete"
-echo "windows-qt.sh: Qt built in $((SECONDS - start)) s" >&2
+cached "$prefix" build_qt
 echo "$prefix"

@@ -2,54 +2,33 @@
 # The Windows build, on Debian 12: builds (or reuses) Qt and GoogleTest for 64-bit Windows in a
 # cache outside the tree, cross-builds Torvelin with the `windows` preset, runs its tests under
 # wine, and leaves in build/windows/ the portable zip and the installer, after installing and
-# uninstalling that under wine. Needs nothing but Debian 12 and sudo (or root).
+# uninstalling that under wine. Needs nothing but Debian 12 (as root, or with sudo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 build=$root/build/windows
-cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
-export TORVELIN_CACHE=$cache
-sudo=()
-((EUID == 0)) || sudo=(sudo)
 
 bash "$root/scripts/install-deps.sh" core ui windows
 source "$root/scripts/identity.sh"
+source "$root/scripts/cache.sh"
 zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
 setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
-
-# Qt's source comes from Debian, so apt needs to know where source packages are.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    echo "windows.sh: adding a deb-src entry for bookworm" >&2
-    "${sudo[@]}" tee /etc/apt/sources.list.d/torvelin-deb-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    "${sudo[@]}" apt-get update -qq
-fi
 
 qt=$(bash "$root/scripts/windows-qt.sh")
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-gtest=$cache/googletest-windows-${gtest_version//[^A-Za-z0-9.]/_}
-if [[ ! -f $gtest/.complete ]]; then
-    rm -rf "$gtest" "$gtest-work"
+gtest=$TORVELIN_CACHE/googletest-windows-${gtest_version//[^A-Za-z0-9.]/_}
+build_gtest() {
+    rm -rf "$gtest-work"
     cmake -S /usr/src/googletest -B "$gtest-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake" -DBUILD_GMOCK=OFF \
         -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
     cmake --build "$gtest-work"
     cmake --install "$gtest-work" >/dev/null
     rm -rf "$gtest-work"
-    touch "$gtest/.complete"
-fi
+}
+cached "$gtest" build_gtest
 
 start=$SECONDS
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt;$gtest"

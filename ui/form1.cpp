@@ -56,7 +56,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Торвелин."));
     layout_.SetFormSize(QSize(9720, 6930));
 
-    // Created in tab order: the button sits between the third input and the fourth.
+    // Created in tab order, which Qt follows: the button sits between the third input and the
+    // fourth, as users of the form know it.
     Text1 = AddTextBox("Text1", 360, 360, 1215, 495, QStringLiteral("50"));
     Text2 = AddTextBox("Text2", 360, 1080, 1215, 495, QStringLiteral("1"));
     Text3 = AddTextBox("Text3", 360, 1800, 1215, 495, QStringLiteral("370"));
@@ -69,6 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Text5 = AddTextBox("Text5", 360, 3240, 1215, 495, QStringLiteral("1000"));
     Text6 = AddTextBox("Text6", 4560, 240, 1455, 615);
     Text7 = AddTextBox("Text7", 4560, 1080, 1455, 615);
+    // The captions as the form has always shown them, misspellings included (words/captions.h).
     AddLabel("Label1", 1680, 360, 1335, 375, Caption(calc::Input::Frequency), Text1);
     AddLabel("Label2", 1680, 1080, 1455, 375, Caption(calc::Input::PolePairs), Text2);
     AddLabel("Label3", 1680, 1800, 1575, 375, Caption(calc::Input::StatorVoltage), Text3);
@@ -79,10 +81,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     AddLabel("Label7", 1680, 3240, 2295, 495, Caption(calc::Input::MaxPower), Text5);
     AddLabel("Label8", 6120, 1920, 2055, 495, Caption(calc::Output::LoadTorque), Text8);
 
-    const std::array<QWidget*, 9> tabOrder{Text1, Text2, Text3, Command1, Text4,
-                                           Text5, Text6, Text7, Text8};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     layout_.Apply(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);

@@ -48,6 +48,14 @@ TEST_F(ExeResources, ManifestAsksForPerMonitorDpiAndUtf8) {
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string_view::npos);
 }
 
+TEST_F(ExeResources, ManifestNamesTheProgramAndItsVersion) {
+    const std::string_view manifest = Resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const std::string name = std::string("name=\"") + identity::kApplicationId + '"';
+    const std::string version = std::string("version=\"") + identity::kVersion + ".0\"";
+    EXPECT_NE(manifest.find(name), std::string_view::npos) << manifest;
+    EXPECT_NE(manifest.find(version), std::string_view::npos) << manifest;
+}
+
 TEST_F(ExeResources, VersionInformationNamesTheProgramAndItsVersion) {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(g_exe.c_str(), &ignored);

@@ -16,7 +16,9 @@ add_custom_command(OUTPUT ${TORVELIN_ICO}
     DEPENDS ${pngs}
     COMMENT "Making the Windows icon")
 
-set(TORVELIN_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/torvelin.manifest)
+# The manifest and the .rc name the program and its version as cmake/Identity.cmake sets them.
+set(TORVELIN_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/torvelin.manifest)
+configure_file(windows/torvelin.manifest.in ${TORVELIN_MANIFEST} @ONLY)
 configure_file(windows/torvelin.rc.in torvelin.rc @ONLY)
 target_sources(torvelin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc PROPERTIES
