@@ -2,8 +2,9 @@
 # Builds the packages from the package preset (Release with Debian's hardening flags) and checks
 # them as the distributions' reviewers would:
 # - the Debian package: lintian with no error or warning, hardening-check, no RUNPATH; installed
-#   here with dpkg -i, what a user gets (torvelin on PATH, a valid desktop entry and metainfo, the
-#   icons, the manual page in English and Russian, a window that opens and closes), then removed;
+#   here with dpkg -i, what a user gets (torvelin and torvelin-cli on PATH, a valid desktop entry
+#   and metainfo, the icons, their manual pages in English and Russian, a window that opens and
+#   closes), then removed;
 # - the RPM: rpmlint with no error, installed into a scratch root, the same files as the .deb;
 # - the source tarball: the files of the repository in one top folder, and, unpacked elsewhere,
 #   it builds and passes every test (scripts/test.sh).
@@ -62,9 +63,10 @@ echo "== the RPM in a scratch root"
 "${sudo[@]}" rpm --root "$scratch/rpm" --initdb
 "${sudo[@]}" rpm --root "$scratch/rpm" -i --nodeps "$rpm"
 rpm --root "$scratch/rpm" -ql torvelin
-for file in bin/torvelin "share/applications/$TORVELIN_APP_ID.desktop" \
+for file in bin/torvelin bin/torvelin-cli "share/applications/$TORVELIN_APP_ID.desktop" \
     "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
-    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz; do
+    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz share/man/man1/torvelin-cli.1.gz \
+    share/man/ru/man1/torvelin-cli.1.gz; do
     test -f "$scratch/rpm/usr/$file" || { echo "the RPM has no /usr/$file" >&2; exit 1; }
 done
 diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort) \
@@ -74,8 +76,10 @@ diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }'
 echo "== the Debian package installed"
 installed_here=true
 "${sudo[@]}" dpkg -i "$deb"
-installed=$(command -v torvelin)
-[[ $installed == /usr/bin/torvelin ]] || { echo "torvelin on PATH is $installed" >&2; exit 1; }
+for program in torvelin torvelin-cli; do
+    installed=$(command -v "$program")
+    [[ $installed == /usr/bin/$program ]] || { echo "$program on PATH is $installed" >&2; exit 1; }
+done
 desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
@@ -85,10 +89,12 @@ for size in $TORVELIN_ICON_SIZES; do
     test -f "/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png"
 done
 # Any UTF-8 locale renders both pages; C.UTF-8 is always there.
-LC_ALL=C.UTF-8 MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' ||
-    { echo "man torvelin: no English page" >&2; exit 1; }
-LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' ||
-    { echo "man torvelin: no Russian page" >&2; exit 1; }
+for page in torvelin torvelin-cli; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -L en "$page" | grep -q '^NAME$' ||
+        { echo "man $page: no English page" >&2; exit 1; }
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru "$page" | grep -q '^ИМЯ$' ||
+        { echo "man $page: no Russian page" >&2; exit 1; }
+done
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/x11_launch" --title "Торвелин." -- torvelin
 
 echo "== the source tarball"
