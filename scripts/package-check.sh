@@ -2,8 +2,9 @@
 # Builds the packages from the package preset (Release with Debian's hardening flags) and checks
 # them as the distributions' reviewers would:
 # - the Debian package: lintian with no error or warning, hardening-check, no RUNPATH; installed
-#   here with dpkg -i, what a user gets (torvelin on PATH, a valid desktop entry and metainfo, the
-#   icons, the manual page in English and Russian, a window that opens and closes), then removed;
+#   here with dpkg -i, what a user gets (torvelin and torvelin-cli on PATH, a valid desktop entry
+#   and metainfo, the icons, their manual pages in English and Russian, a window that opens and
+#   closes), then removed;
 # - the RPM: rpmlint with no error, installed into a scratch root, the same files as the .deb;
 # - the source tarball: the files of the repository in one top folder; with --tarball-test it is
 #   also unpacked elsewhere, built and tested (scripts/test.sh).
@@ -46,17 +47,19 @@ lintian --fail-on error,warning --display-info "$deb"
 
 echo "== hardening-check"
 dpkg-deb -x "$deb" "$scratch/deb"
-program=$scratch/deb/usr/bin/torvelin
-hardening=$(hardening-check "$program" || true)
-echo "$hardening"
-for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
-    "Immediate binding"; do
-    grep -q "^ $feature: yes" <<<"$hardening" || { echo "hardening: $feature is not yes" >&2; exit 1; }
+for program in "$scratch"/deb/usr/bin/torvelin "$scratch"/deb/usr/bin/torvelin-cli; do
+    hardening=$(hardening-check "$program" || true)
+    echo "$hardening"
+    for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+        "Immediate binding"; do
+        grep -q "^ $feature: yes" <<<"$hardening" ||
+            { echo "hardening: $feature of $program is not yes" >&2; exit 1; }
+    done
+    if readelf -d "$program" | grep -E 'RPATH|RUNPATH'; then
+        echo "package-check: $program carries a library path" >&2
+        exit 1
+    fi
 done
-if readelf -d "$program" | grep -E 'RPATH|RUNPATH'; then
-    echo "package-check: the program carries a library path" >&2
-    exit 1
-fi
 
 echo "== rpmlint"
 rpmlint -c scripts/rpmlint.toml "$rpm"
@@ -65,9 +68,10 @@ echo "== the RPM in a scratch root"
 "${sudo[@]}" rpm --root "$scratch/rpm" --initdb
 "${sudo[@]}" rpm --root "$scratch/rpm" -i --nodeps "$rpm"
 rpm --root "$scratch/rpm" -ql torvelin
-for file in bin/torvelin "share/applications/$TORVELIN_APP_ID.desktop" \
+for file in bin/torvelin bin/torvelin-cli "share/applications/$TORVELIN_APP_ID.desktop" \
     "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
-    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz; do
+    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz share/man/man1/torvelin-cli.1.gz \
+    share/man/ru/man1/torvelin-cli.1.gz; do
     test -f "$scratch/rpm/usr/$file" || { echo "the RPM has no /usr/$file" >&2; exit 1; }
 done
 diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort) \
@@ -77,8 +81,10 @@ diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }'
 echo "== the Debian package installed"
 installed_here=true
 "${sudo[@]}" dpkg -i "$deb"
-installed=$(command -v torvelin)
-[[ $installed == /usr/bin/torvelin ]] || { echo "torvelin on PATH is $installed" >&2; exit 1; }
+for program in torvelin torvelin-cli; do
+    installed=$(command -v "$program")
+    [[ $installed == /usr/bin/$program ]] || { echo "$program on PATH is $installed" >&2; exit 1; }
+done
 desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
@@ -90,10 +96,15 @@ for size in $TORVELIN_ICON_SIZES; do
     file "$png" | grep -q "PNG image data, $size x $size," || { echo "package-check: $(file "$png")" >&2; exit 1; }
 done
 # Any UTF-8 locale renders both pages; C.UTF-8 is always there.
-LC_ALL=C.UTF-8 MANWIDTH=80 man -L en torvelin | grep -q '^NAME$' ||
-    { echo "man torvelin: no English page" >&2; exit 1; }
-LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru torvelin | grep -q '^ИМЯ$' ||
-    { echo "man torvelin: no Russian page" >&2; exit 1; }
+for page in torvelin torvelin-cli; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -L en "$page" | grep -q '^NAME$' ||
+        { echo "man $page: no English page" >&2; exit 1; }
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru "$page" | grep -q '^ИМЯ$' ||
+        { echo "man $page: no Russian page" >&2; exit 1; }
+done
+# The installed command line gives the example's results.
+[[ $(torvelin-cli 50 1 370 4 1000) == "314 163 3" ]] ||
+    { echo "package-check: the installed torvelin-cli does not calculate the example" >&2; exit 1; }
 # The installed program shows its window with the icon in every size.
 launched=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
