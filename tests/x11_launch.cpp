@@ -223,7 +223,7 @@ std::optional<Window> WaitForWindow(Display* display, const std::string& title, 
     while (Clock::now() < deadline && !fatalError) {
         if (program.Ended())
             return std::nullopt;
-        while (XPending(display)) {
+        while (XPending(display) && Clock::now() < deadline) { // other windows may keep it busy
             XEvent event;
             XNextEvent(display, &event);
             Window window = None;

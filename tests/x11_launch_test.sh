@@ -23,9 +23,10 @@ grep -qx 'exit_code=0' <<<"$out" || fail "x11_launch reported: $out"
 ended "$flasher" && fail "x11_flash ended before x11_launch was done"
 echo "x11_launch_test: measured the program while other windows came and went"
 
-# No window: the program, what it started in the background, and what it started in a session
-# of its own (as wine starts its wineserver) neither stay in the report's way nor, but for the
-# last, stay running.
+# No window, while the other windows still come and go: x11_launch gives up at its timeout, and
+# the program, what it started in the background, and what it started in a session of its own
+# (as wine starts its wineserver) neither stay in the report's way nor, but for the last, stay
+# running.
 command='sleep 300 & echo $! >"$0/child"; setsid sh -c "echo \$\$ >$0/daemon; exec sleep 60" &
          echo $$ >"$0/program"; exec sleep 300'
 status=0 start=$SECONDS

@@ -80,6 +80,11 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
+    // The panel as QLineEdit draws it, then the picture of what is inside its frame, where the
+    // picture is opaque: around the frame it would be blended with what is behind the box a
+    // second time.
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     painter.drawPixmap(0, 0, picture_);
     const bool cursorShown =
         hasFocus() && !isReadOnly() &&
