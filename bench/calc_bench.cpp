@@ -2,6 +2,7 @@
 // Prints the ratios after the usual table; the goals are in the README.
 #include "calc/conversions.h"
 #include "calc/motor.h"
+#include "checked_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,7 +94,7 @@ const std::string kGrouped1M = Grouped(kDigits1M);
 const std::string kGrouped10M = Grouped(kDigits10M);
 
 // Times in nanoseconds per iteration, by benchmark name.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public CheckedReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         // The median of the repetitions where there are some, else the one run.
@@ -104,7 +106,7 @@ public:
             else if (run.run_type == Run::RT_Iteration)
                 times_[run.run_name.str()] = run.GetAdjustedRealTime();
         }
-        ConsoleReporter::ReportRuns(runs);
+        CheckedReporter::ReportRuns(runs);
     }
 
     double TimeOf(const std::string& name) const {
@@ -114,15 +116,23 @@ public:
         return time == times_.end() ? 0.0 : time->second;
     }
 
-    void PrintRatio(const char* label, const std::string& measured, const std::string& floor,
-                    double goal) const {
+    // Prints the ratio of the two times, against its goal if it has one; returns whether both
+    // were measured.
+    bool PrintRatio(const char* label, const std::string& measured, const std::string& floor,
+                    std::optional<double> goal) const {
         const double m = TimeOf(measured);
         const double f = TimeOf(floor);
-        if (m == 0.0 || f == 0.0)
-            return;
+        if (m == 0.0 || f == 0.0) {
+            std::printf("%-52s not measured\n", label);
+            return false;
+        }
         const double ratio = m / f;
-        std::printf("%-52s %6.2fx  (goal <= %.2fx) %s\n", label, ratio, goal,
-                    ratio <= goal ? "ok" : "OVER");
+        if (goal)
+            std::printf("%-52s %6.2fx  (goal <= %.2fx) %s\n", label, ratio, *goal,
+                        ratio <= *goal ? "ok" : "OVER");
+        else
+            std::printf("%-52s %6.2fx\n", label, ratio);
+        return true;
     }
 
 private:
@@ -145,18 +155,29 @@ BENCHMARK_CAPTURE(ReadNumber, grouped_10MB, kGrouped10M)->Unit(benchmark::kMicro
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    int status = RunBenchmarks(reporter);
     std::printf("\n");
-    reporter.PrintRatio("Calculate / five from_chars + three to_chars", "BM_Calculate/repeats:9",
-                        "BM_CalculateFloor/repeats:9", 2.0);
-    reporter.PrintRatio("NumberFromText / from_chars, 10 MB of digits", "ReadNumber/plain_10MB",
-                        "FromChars/plain_10MB", 1.5);
-    reporter.PrintRatio("NumberFromText, grouped / from_chars, same digits",
-                        "ReadNumber/grouped_10MB", "FromChars/plain_10MB", 1e9);
-    reporter.PrintRatio("NumberFromText, plain: 10 MB / 1 MB", "ReadNumber/plain_10MB",
-                        "ReadNumber/plain_1MB", 11.0);
-    reporter.PrintRatio("NumberFromText, grouped: 10 MB / 1 MB", "ReadNumber/grouped_10MB",
-                        "ReadNumber/grouped_1MB", 11.0);
+    const struct {
+        const char* label;
+        const char* measured;
+        const char* floor;
+        std::optional<double> goal;
+    } ratios[] = {
+        {"Calculate / five from_chars + three to_chars", "BM_Calculate/repeats:9",
+         "BM_CalculateFloor/repeats:9", 2.0},
+        {"NumberFromText / from_chars, 10 MB of digits", "ReadNumber/plain_10MB",
+         "FromChars/plain_10MB", 1.5},
+        // What the blanks between groups of digits cost, for the record.
+        {"NumberFromText, grouped / from_chars, same digits", "ReadNumber/grouped_10MB",
+         "FromChars/plain_10MB", std::nullopt},
+        {"NumberFromText, plain: 10 MB / 1 MB", "ReadNumber/plain_10MB", "ReadNumber/plain_1MB",
+         11.0},
+        {"NumberFromText, grouped: 10 MB / 1 MB", "ReadNumber/grouped_10MB",
+         "ReadNumber/grouped_1MB", 11.0},
+    };
+    for (const auto& ratio : ratios)
+        if (!reporter.PrintRatio(ratio.label, ratio.measured, ratio.floor, ratio.goal))
+            status = 1;
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

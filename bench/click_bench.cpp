@@ -1,5 +1,6 @@
 // A 1 MB paste into a box and a click of «Вычислить», on the offscreen platform: how long the
 // user waits for the results.
+#include "checked_reporter.h"
 #include "form1.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    CheckedReporter reporter;
+    const int status = RunBenchmarks(reporter);
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -5,31 +5,34 @@
 # all of them, and the growth per report; with --heaptrack, runs it again under heaptrack for 50
 # and for REPORTS reports and prints the heap still live at the end of each (the program is
 # killed there, so heaptrack counts that heap as leaked).
-# Never fails on a slow machine.
+# A slow machine never fails it; a report that does not come or go does, and so does running
+# past LIMIT seconds (default: 60, and 0.2 a report, 0.5 with heaptrack), which it says.
 # Usage: error_memory.sh [--heaptrack] [REPORTS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build/default}
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 heaptrack=0
 [[ ${1:-} == --heaptrack ]] && { heaptrack=1; shift; }
 reports=${1:-1000}
-program=${2:-$build/ui/torvelin}
+program=${2:-$bench_build/ui/torvelin}
+limit=${LIMIT:-$((60 + reports / 5 + heaptrack * (120 + reports / 2)))}
+((reports > 50)) || { echo "error_memory.sh: REPORTS must be over 50" >&2; exit 2; }
+require_built error_memory.sh "$program"
+bash "$bench_root/scripts/install-deps.sh" ui bench
 
-[[ -x $program ]] || { echo "error_memory.sh: $program is missing; build first (scripts/test.sh)" >&2; exit 2; }
-bash "$root/scripts/install-deps.sh" ui bench
-
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$root" "$program" "$reports" "$heaptrack" <<'INNER'
+within "$limit" error_memory.sh xvfb-run -a -s "$bench_screen" \
+    bash -s "$bench_root" "$program" "$reports" "$heaptrack" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 reports=$3 heaptrack=$4
-source "$root/bench/x11_session.sh"
+source "$root/bench/lib.sh"
 trap stop_program EXIT
-start_window_manager || { echo "error_memory.sh: openbox did not start"; exit 0; }
+start_window_manager || { echo "error_memory.sh: openbox did not start" >&2; exit 1; }
 
-# One error report: a click on «Вычислить» (the middle of its place in the form, 360, 3960,
-# 1695 x 615 twips, at the default font), Enter once the message is the active window. The click,
-# not a key: after the message the focus is in the box that caused it.
+# One error report: a click on «Вычислить» (360, 3960, 1695 x 615 twips in the form), Enter once
+# the message is the active window. The click, not a key: after the message the focus is in the
+# box that caused it.
 report() {
-    xdotool mousemove --window "$app_window" 80 284 click 1
+    click_twips 360 3960 1695 615
     wait_for 20 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) != $app_window ]]" || return 1
     keys Return
     wait_for 20 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $app_window ]]"
@@ -42,11 +45,11 @@ run() { # count how command...
     local count=$1 how=$2 i
     shift 2
     rss50= rss_end=
-    start_program "Торвелин." "$@" || { echo "no window"; return 1; }
+    start_program "Торвелин." "$@" || { echo "error_memory.sh: no window" >&2; return 1; }
     keys Tab ctrl+a 0 # Text2 = 0
     for ((i = 1; i <= count; i++)); do
         if ! report; then
-            echo "the message did not come or go at report $i"
+            echo "error_memory.sh: the message did not come or go at report $i" >&2
             close_program
             return 1
         fi
@@ -61,11 +64,10 @@ run() { # count how command...
     fi
 }
 
-if run "$reports" close "$program"; then
-    awk -v a="$rss50" -v b="$rss_end" -v n="$reports" 'BEGIN {
-        printf "resident memory after 50 error reports %d kB, after %d: %d kB, growth %.3f kB a report (goal <= 0.25)\n",
-            a, n, b, (b - a) / (n - 50) }'
-fi
+run "$reports" close "$program" || exit 1
+awk -v a="$rss50" -v b="$rss_end" -v n="$reports" 'BEGIN {
+    printf "resident memory after 50 error reports %d kB, after %d: %d kB, growth %.3f kB a report (goal <= 0.25)\n",
+        a, n, b, (b - a) / (n - 50) }'
 
 if ((heaptrack)); then
     # The program is killed after the reports, so what heaptrack reports as leaked is the heap
@@ -75,15 +77,15 @@ if ((heaptrack)); then
     declare -A heap
     for count in 50 "$reports"; do
         out=$(mktemp -u /tmp/error_memory.XXXXXX)
-        run "$count" kill heaptrack -o "$out" "$program" >/dev/null || continue
+        run "$count" kill heaptrack -o "$out" "$program" || exit 1
         wait_for 60 bash -c "ls $out.* >/dev/null 2>&1 && ! pgrep -f heaptrack_interpret >/dev/null"
         heap[$count]=$(live "$(ls "$out".* | head -n 1)")
         rm -f "$out".*
     done
-    if [[ -n ${heap[50]:-} && -n ${heap[$reports]:-} ]]; then
-        awk -v a="$(bytes "${heap[50]}")" -v b="$(bytes "${heap[$reports]}")" -v n="$reports" 'BEGIN {
-            printf "live heap (heaptrack) after 50 error reports %.1f kB, after %d: %.1f kB, growth %.3f kB a report (goal <= 0.25)\n",
-                a / 1024, n, b / 1024, (b - a) / 1024 / (n - 50) }'
-    fi
+    [[ -n ${heap[50]} && -n ${heap[$reports]} ]] ||
+        { echo "error_memory.sh: heaptrack reported no live heap" >&2; exit 1; }
+    awk -v a="$(bytes "${heap[50]}")" -v b="$(bytes "${heap[$reports]}")" -v n="$reports" 'BEGIN {
+        printf "live heap (heaptrack) after 50 error reports %.1f kB, after %d: %.1f kB, growth %.3f kB a report (goal <= 0.25)\n",
+            a / 1024, n, b / 1024, (b - a) / 1024 / (n - 50) }'
 fi
 INNER

@@ -5,25 +5,29 @@
 # /proc) is read over SECONDS. After each idle spell, Tab moves to Text2 and digits are typed
 # there; a keystroke's latency is the time from sending the keys until the program hands out
 # the new text as the X primary selection (Ctrl+A in a box sets it), that is, until it has
-# handled them. Prints the figures; never fails on a slow machine.
+# handled them. Prints the figures. A slow machine never fails it; a paste or key that is never
+# handled does, and so does running past LIMIT seconds (default: 300, and 2 a second of idling),
+# which it says.
 # Usage: idle_cpu.sh [SECONDS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORVELIN_BUILD_DIR:-$root/build/default}
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-10}
-program=${2:-$build/ui/torvelin}
+program=${2:-$bench_build/ui/torvelin}
+limit=${LIMIT:-$((300 + 2 * 2 * seconds))}
+require_built idle_cpu.sh "$program"
+bash "$bench_root/scripts/install-deps.sh" ui bench
 
-[[ -x $program ]] || { echo "idle_cpu.sh: $program is missing; build first (scripts/test.sh)" >&2; exit 2; }
-bash "$root/scripts/install-deps.sh" ui bench
-
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$root" "$program" "$seconds" <<'INNER'
+within "$limit" idle_cpu.sh xvfb-run -a -s "$bench_screen" \
+    bash -s "$bench_root" "$program" "$seconds" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 seconds=$3
-source "$root/bench/x11_session.sh"
+source "$root/bench/lib.sh"
 trap stop_program EXIT
-start_window_manager || { echo "idle_cpu.sh: openbox did not start"; exit 0; }
-start_program "Торвелин." "$program" || { echo "idle_cpu.sh: no window"; exit 0; }
+start_window_manager || { echo "idle_cpu.sh: openbox did not start" >&2; exit 1; }
+start_program "Торвелин." "$program" || { echo "idle_cpu.sh: no window" >&2; exit 1; }
 clock=$(getconf CLK_TCK)
+unmeasured=0 # pastes and keys that were never handled
 
 # Pastes BYTES digits ending in MARKER over the focused box's text (all selected, as focus
 # brought by Tab leaves it: Ctrl+A would copy a megabyte into the primary selection) and waits
@@ -36,7 +40,7 @@ paste_digits() { # bytes marker
     wait_for 10 bash -c 'xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1'
     start=$(now_ms)
     keys ctrl+v shift+Left
-    paste_ms=$(wait_primary "$2" "$start" 120) || true
+    paste_ms=$(wait_primary "$2" "$start" 120) || ((++unmeasured))
     keys Right
     kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
 }
@@ -67,12 +71,12 @@ typing_latency() {
     local start
     start=$(now_ms)
     keys Tab 4 ctrl+a
-    first_ms=$(wait_primary 4 "$start") || true
-    local d times=()
+    first_ms=$(wait_primary 4 "$start") || ((++unmeasured))
+    local d time times=()
     for d in 5 6 7 8 9 5 6 7 8 9; do
         start=$(now_ms)
         keys "$d" ctrl+a
-        times+=("$(wait_primary "$d" "$start")") || true
+        if time=$(wait_primary "$d" "$start"); then times+=("$time"); else ((++unmeasured)); fi
     done
     next_ms=$(printf '%s\n' "${times[@]}" | median)
     keys shift+Tab # back to Text1, its whole text selected
@@ -89,4 +93,5 @@ for size in 1 10; do
     printf 'Tab + key into Text2 answered in %s ms, further keys %s ms (median)\n' \
         "$first_ms" "$next_ms"
 done
+((unmeasured == 0)) || { echo "idle_cpu.sh: $unmeasured pastes or keys were never handled" >&2; exit 1; }
 INNER

@@ -1,49 +1,49 @@
 #!/usr/bin/env bash
 # Startup benchmark: time from the start of the process until its window is mapped, and peak
 # resident memory a moment later, for torvelin and for a bare Qt 6 window (the floor), started
-# in turn on one X server. Prints the medians and the ratios; never fails on a slow machine.
+# in turn on one X server. Prints the medians and the ratios. A slow machine never fails it; a
+# run that could not be measured does, once every run has been tried. At most LIMIT seconds
+# (default: 60, and 10 a run), after which it says so and fails.
 # Usage: startup.sh [RUNS] [PROGRAM]   (PROGRAM defaults to the built torvelin)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/default
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 runs=${1:-15}
-program=${2:-$build/ui/torvelin}
-launch=$build/tests/x11_launch
-bare=$build/bench/bare_window
-
-for file in "$launch" "$bare" "$program"; do
-    [[ -x $file ]] || { echo "startup.sh: $file is missing; build first (scripts/test.sh)" >&2; exit 2; }
-done
+program=${2:-$bench_build/ui/torvelin}
+launch=$bench_build/tests/x11_launch
+bare=$bench_build/bench/bare_window
+limit=${LIMIT:-$((60 + 2 * (runs + 1) * 10))}
+require_built startup.sh "$launch" "$bare" "$program"
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$launch" "$program" "$bare" "$runs" "$results" <<'INNER'
-launch=$1 program=$2 bare=$3 runs=$4 results=$5
+within "$limit" startup.sh xvfb-run -a -s "$bench_screen" \
+    bash -s "$bench_root" "$launch" "$program" "$bare" "$runs" "$results" <<'INNER'
+set -uo pipefail
+root=$1 launch=$2 program=$3 bare=$4 runs=$5 results=$6
+source "$root/bench/lib.sh"
 measure() { # name title command
     local out
-    out=$("$launch" --title "$2" --settle-ms 300 -- "$3" 2>/dev/null) || return 0
-    echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$out") $(sed -n 's/^peak_rss_kb=//p' <<<"$out")" >>"$results"
-}
-# One run of each first, unmeasured, so that both start from a warm disk cache.
-"$launch" --title "Торвелин." -- "$program" >/dev/null 2>&1 || true
-"$launch" --title bare -- "$bare" >/dev/null 2>&1 || true
-for ((i = 0; i < runs; i++)); do
-    if ((i % 2)); then
-        measure torvelin "Торвелин." "$program"; measure bare bare "$bare"
+    if out=$(timeout -k 5 25 "$launch" --title "$2" --settle-ms 300 -- "$3" 2>/dev/null); then
+        echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$out") $(sed -n 's/^peak_rss_kb=//p' <<<"$out")" >>"$results"
     else
-        measure bare bare "$bare"; measure torvelin "Торвелин." "$program"
+        echo "startup.sh: a run of $3 failed" >&2
     fi
-done
+}
+measure_torvelin() { measure torvelin "Торвелин." "$program"; }
+measure_bare() { measure bare bare "$bare"; }
+# One run of each first, unmeasured, so that both start from a warm disk cache.
+timeout -k 5 25 "$launch" --title "Торвелин." -- "$program" >/dev/null 2>&1
+timeout -k 5 25 "$launch" --title bare -- "$bare" >/dev/null 2>&1
+interleaved "$runs" measure_torvelin measure_bare
 INNER
 
-median() { # name column
-    awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-t_app=$(median torvelin 2) t_bare=$(median bare 2)
-m_app=$(median torvelin 3) m_bare=$(median bare 3)
-echo "runs: $runs each, interleaved"
-printf 'time to mapped window  torvelin %8.1f ms   bare Qt window %8.1f ms   ratio %.3f (goal <= 1.10)\n' \
-    "$t_app" "$t_bare" "$(awk -v a="$t_app" -v b="$t_bare" 'BEGIN { print a / b }')"
-printf 'peak resident memory   torvelin %8.0f kB   bare Qt window %8.0f kB   ratio %.3f (goal <= 1.10)\n' \
-    "$m_app" "$m_bare" "$(awk -v a="$m_app" -v b="$m_bare" 'BEGIN { print a / b }')"
+t_app=$(median_of "$results" torvelin 2) t_bare=$(median_of "$results" bare 2)
+m_app=$(median_of "$results" torvelin 3) m_bare=$(median_of "$results" bare 3)
+n_app=$(count_of "$results" torvelin) n_bare=$(count_of "$results" bare)
+echo "runs measured: $n_app of torvelin, $n_bare of the bare window, of $runs each, interleaved"
+printf 'time to mapped window  torvelin %8.1f ms   bare Qt window %8.1f ms   ratio %s (goal <= 1.10)\n' \
+    "$t_app" "$t_bare" "$(ratio "$t_app" "$t_bare")"
+printf 'peak resident memory   torvelin %8.0f kB   bare Qt window %8.0f kB   ratio %s (goal <= 1.10)\n' \
+    "$m_app" "$m_bare" "$(ratio "$m_app" "$m_bare")"
+((n_app == runs && n_bare == runs)) || { echo "startup.sh: not every run was measured" >&2; exit 1; }

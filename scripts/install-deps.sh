@@ -11,11 +11,11 @@ declare -A groups=(
     # What the program needs to build and to run: Qt, its platform plugins and its Russian
     # texts, and a font.
     [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
-    # What the tests need beside: GoogleTest, Google Benchmark, an X server and Xlib for the real
-    # executable, the desktop files' validators, man (man-db) and groff for the manual pages, and
-    # for the keyboard test on a real X server the layout (x11-xkb-utils), openbox, xdotool and
-    # xclip.
-    [tests]="libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
+    # What the tests need beside: the fonts the window's tests set (Noto Sans, Cantarell),
+    # GoogleTest, Google Benchmark, an X server and Xlib for the real executable, the desktop
+    # files' validators, man (man-db) and groff for the manual pages, and for the keyboard test on
+    # a real X server the layout (x11-xkb-utils), openbox, xdotool and xclip.
+    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
     [format]="clang-format-14"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"

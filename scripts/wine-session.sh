@@ -38,8 +38,10 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "wine-session.sh: openbox did not start" >&2; exit 1; }
 # Whatever way the command ends, wine's server and processes end with the session.
 trap 'wineserver -k 2>/dev/null || true; kill "$openbox" 2>/dev/null || true' EXIT
-wineserver -p
-wine cmd /c exit
+# The server outlives the commands that start it: its output goes nowhere, or it would hold the
+# caller's pipes open for as long as it runs.
+wineserver -p </dev/null >/dev/null 2>&1
+wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"
 INNER
 )

@@ -3,6 +3,10 @@
 // memory, after a settling time if asked, closes the window as the frame's close button does
 // (WM_DELETE_WINDOW) and waits for the program to end.
 // Prints mapped_ms, peak_rss_kb, icon_widths and exit_code; exits 0 only when all went as expected.
+// Whatever way it ends (a timeout, an X error on the program's window, the X server gone, SIGTERM),
+// nothing it started is left running: the program runs in a process group of its own, which is
+// killed on the way out. The program's output goes to stderr, so that nothing it starts (a
+// wineserver) holds the report's stdout open.
 //
 // Usage: x11_launch --title TITLE [--wait-property NAME] [--settle-ms N] [--timeout-ms N]
 //                   -- PROGRAM [ARGS...]
@@ -10,13 +14,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -27,6 +33,84 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The program's process group, once started; the signal and X I/O error handlers end it.
+volatile std::sig_atomic_t programGroup = 0;
+
+void EndProgramGroup() {
+    if (programGroup > 0)
+        kill(-programGroup, SIGKILL);
+}
+
+[[noreturn]] void EndOnSignal(int signal) {
+    EndProgramGroup();
+    _exit(128 + signal);
+}
+
+// The X server is gone: Xlib ends the process after this handler, which must not return.
+[[noreturn]] int EndOnLostDisplay(Display*) {
+    EndProgramGroup();
+    _exit(1);
+}
+
+// The program's window once found, and the first X error about it or about anything else that
+// is not a window which went away while it was looked at (other programs' windows come and go).
+Window programWindow = None;
+std::optional<XErrorEvent> fatalError;
+
+int NoteXError(Display*, XErrorEvent* error) {
+    const bool goneWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if ((!goneWindow || error->resourceid == programWindow) && !fatalError)
+        fatalError = *error;
+    return 0;
+}
+
+// The program started with fork and exec, in a process group of its own.
+class Program {
+public:
+    explicit Program(std::vector<char*> command) {
+        pid_ = fork();
+        if (pid_ < 0) {
+            std::perror("x11_launch: fork");
+            std::exit(2);
+        }
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            execvp(command[0], command.data());
+            std::perror("x11_launch: exec");
+            _exit(127);
+        }
+        programGroup = pid_;
+        setpgid(pid_, pid_); // also here, so that the group exists before either goes on
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { Kill(); }
+
+    pid_t pid() const { return pid_; }
+
+    // Whether it has ended; notes its exit code when it has.
+    bool Ended() {
+        int status = 0;
+        if (!exitCode_ && waitpid(pid_, &status, WNOHANG) == pid_)
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode_.has_value();
+    }
+
+    std::optional<int> exitCode() const { return exitCode_; }
+
+    // Ends the program and whatever else runs in its group.
+    void Kill() {
+        kill(-pid_, SIGKILL);
+        if (!Ended())
+            waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_;
+    std::optional<int> exitCode_;
+};
 
 struct Options {
     std::string title;
@@ -134,12 +218,12 @@ Window WatchFramed(Display* display, Window window) {
 }
 
 // Waits for a MapNotify of a window with the title; the title may also arrive after the map.
-std::optional<Window> WaitForWindow(Display* display, const std::string& title, pid_t child,
+std::optional<Window> WaitForWindow(Display* display, const std::string& title, Program& program,
                                     Clock::time_point deadline) {
-    while (Clock::now() < deadline) {
-        if (waitpid(child, nullptr, WNOHANG) == child)
+    while (Clock::now() < deadline && !fatalError) {
+        if (program.Ended())
             return std::nullopt;
-        while (XPending(display)) {
+        while (XPending(display) && Clock::now() < deadline) { // other windows may keep it busy
             XEvent event;
             XNextEvent(display, &event);
             Window window = None;
@@ -187,14 +271,17 @@ bool WaitForProperty(Display* display, Window window, const char* name,
     return true;
 }
 
-std::optional<int> WaitForExit(pid_t child, Clock::time_point deadline) {
-    while (Clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+std::optional<int> WaitForExit(Program& program, Clock::time_point deadline) {
+    while (!program.Ended() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return std::nullopt;
+    return program.exitCode();
+}
+
+void ReportXError(Display* display, const XErrorEvent& error) {
+    char text[256] = "";
+    XGetErrorText(display, error.error_code, text, sizeof text);
+    std::fprintf(stderr, "x11_launch: X error %s (request %d) on 0x%lx\n", text, error.request_code,
+                 error.resourceid);
 }
 
 } // namespace
@@ -212,26 +299,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_launch: cannot open the X display\n");
         return 2;
     }
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC); // the program opens its own
+    XSetErrorHandler(NoteXError);
+    XSetIOErrorHandler(EndOnLostDisplay);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, EndOnSignal);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
     const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ConnectionNumber(display));
-        execvp(options->command[0], options->command.data());
-        std::perror("x11_launch: exec");
-        _exit(127);
-    }
+    Program program(options->command);
     const auto deadline = start + std::chrono::milliseconds(options->timeoutMs);
-    const std::optional<Window> window = WaitForWindow(display, options->title, child, deadline);
+    const std::optional<Window> window = WaitForWindow(display, options->title, program, deadline);
     if (!window) {
+        if (fatalError)
+            ReportXError(display, *fatalError);
         std::fprintf(stderr, "x11_launch: no window titled \"%s\" was mapped\n",
                      options->title.c_str());
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         return 1;
     }
+    programWindow = *window;
     const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("mapped_ms=%.1f\n", mappedMs);
     if (!options->waitProperty.empty() &&
@@ -239,16 +326,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_launch: the window never got %s\n",
                      options->waitProperty.c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
-    std::printf("peak_rss_kb=%ld\n", PeakResidentKb(child));
+    std::printf("peak_rss_kb=%ld\n", PeakResidentKb(program.pid()));
     std::printf("icon_widths=%s\n", IconWidths(display, *window).c_str());
 
     SendDeleteWindow(display, *window);
+    XSync(display, False);
+    if (fatalError) {
+        ReportXError(display, *fatalError);
+        return 1;
+    }
     const std::optional<int> exitCode =
-        WaitForExit(child, Clock::now() + std::chrono::milliseconds(options->timeoutMs));
+        WaitForExit(program, Clock::now() + std::chrono::milliseconds(options->timeoutMs));
     if (!exitCode) {
         std::fprintf(stderr, "x11_launch: the program did not end when its window was closed\n");
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         return 1;
     }
     std::printf("exit_code=%d\n", *exitCode);

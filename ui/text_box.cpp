@@ -1,51 +1,18 @@
 #include "text_box.h"
 
+#include "picture_style.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QTimerEvent>
 
 #include <algorithm>
 
 namespace {
-
-bool takingPicture = false; // a TextBox is having QLineEdit paint its picture
-
-// The application's style, except while a picture is taken: then the text cursor has no width
-// (QLineEdit asks for it in every paint, without saying for which widget) and the panel behind
-// the text is not drawn, so that the picture holds the text alone, to go over the panel as it
-// is at each paint (its frame shows focus and hover).
-class PictureStyle : public QProxyStyle {
-public:
-    PictureStyle() : QProxyStyle(QApplication::style()->name()) {
-        setParent(QCoreApplication::instance());
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TextCursorWidth && takingPicture)
-            return 0;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_PanelLineEdit && takingPicture)
-            return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-QStyle* SharedPictureStyle() {
-    static QPointer<PictureStyle> style;
-    if (!style)
-        style = new PictureStyle;
-    return style;
-}
 
 int HalfBlink() {
     return std::max(QGuiApplication::styleHints()->cursorFlashTime() / 2, 1);
@@ -67,6 +34,11 @@ bool TextBox::PaintsFromPicture() const {
 }
 
 TextBox::Look TextBox::CurrentLook() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // Hover shows only where the style asked for it.
+    if (!testAttribute(Qt::WA_Hover))
+        panel.state &= ~QStyle::State_MouseOver;
     return {edits_,
             cursorPosition(),
             selectionStart(),
@@ -82,11 +54,12 @@ TextBox::Look TextBox::CurrentLook() const {
             static_cast<int>(alignment()),
             static_cast<int>(layoutDirection()),
             textMargins(),
-            devicePixelRatioF()};
+            devicePixelRatioF(),
+            static_cast<int>(panel.state)};
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-    if (takingPicture_ || !IsLong()) {
+    if (!IsLong() || PictureStyle::Instance()->Pictures(this)) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -107,7 +80,9 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    // As QLineEdit paints: the panel, then the text clipped to the contents.
+    // The panel as QLineEdit draws it, then the picture of what is inside its frame, where the
+    // picture is opaque: around the frame it would be blended with what is behind the box a
+    // second time.
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     painter.drawPixmap(0, 0, picture_);
@@ -116,32 +91,38 @@ void TextBox::paintEvent(QPaintEvent* event) {
         (!hasSelectedText() ||
          style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this));
     if (cursorShown && cursorOn_)
-        painter.fillRect(cursorLine_, palette().text());
+        DrawCursor(painter, panel);
 }
 
-// Where QLineEdit would draw the cursor: cursorRect() reaches 5 pixels to the left of it and
-// one below the line.
-QRect TextBox::CursorLine() const {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const QRect around = cursorRect();
-    return {around.left() + 5, around.top(),
-            style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this), around.height() - 1};
+// The cursor as QLineEdit draws it, where it draws it: a text line's cursor in the box's font,
+// the line's height tall, at the top of cursorRect(), which reaches as far to either side of
+// the cursor as it can to a whole pixel.
+void TextBox::DrawCursor(QPainter& painter, const QStyleOptionFrame& panel) const {
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    const QPoint position(qRound(QRectF(cursorRect_).center().x() - width / 2.0),
+                          cursorRect_.top());
+    QTextLayout line(QString(), font());
+    line.beginLayout();
+    line.createLine();
+    line.endLayout();
+    painter.setPen(palette().text().color());
+    line.drawCursor(&painter, position, 0, width);
 }
 
 void TextBox::TakePicture() {
     // Only a box that has held a long text needs the style; the others start without its cost.
-    if (style() != SharedPictureStyle())
-        setStyle(SharedPictureStyle());
+    PictureStyle* pictureStyle = PictureStyle::Instance();
+    if (style() != pictureStyle)
+        setStyle(pictureStyle);
+    // Read before the picture, which QLineEdit paints with a cursor of no width: cursorRect()
+    // is for the width it last painted with, in the paint the picture takes the place of.
+    cursorRect_ = cursorRect();
     QPixmap picture(size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
-    takingPicture_ = takingPicture = true;
-    render(&picture, QPoint(), QRegion(), RenderFlags());
-    takingPicture_ = takingPicture = false;
+    pictureStyle->Picture(this, &picture);
     picture_ = picture;
     pictured_ = CurrentLook();
-    cursorLine_ = CursorLine();
 }
 
 void TextBox::RestartBlinking() {
@@ -160,7 +141,7 @@ void TextBox::timerEvent(QTimerEvent* event) {
     } else if (event->timerId() == blink_.timerId()) {
         cursorOn_ = !cursorOn_;
         if (PaintsFromPicture())
-            update(cursorLine_);
+            update(cursorRect_);
     } else {
         QLineEdit::timerEvent(event);
     }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QStyleOptionFrame;
+
 /// @brief A QLineEdit that stays cheap to repaint however long its text is.
 ///
 /// QLineEdit lays out its whole text again in every paint (for the text's bounding box), so with
@@ -36,7 +38,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Everything besides the cursor, focus and hover that the painted text depends on.
+    // Everything besides the cursor that the painted box depends on.
     struct Look {
         quint64 edits = 0;
         int cursor = 0;
@@ -54,6 +56,7 @@ private:
         int direction = 0;
         QMargins margins;
         qreal pixelRatio = 1;
+        int panelState = 0; // focus and hover, as the style sees them
         bool operator==(const Look&) const = default;
     };
 
@@ -61,14 +64,13 @@ private:
     bool IsLong() const { return text().size() >= kLongText; }
     void TakePicture();
     void RestartBlinking();
-    QRect CursorLine() const;
+    void DrawCursor(QPainter& painter, const QStyleOptionFrame& panel) const;
 
     quint64 edits_ = 0;            // counts the changes to the text that Look cannot see
     std::optional<Look> pictured_; // how the text looked when the picture was taken
     std::optional<Look> painted_;  // how it looked when QLineEdit last painted it
     QPixmap picture_;
-    QRect cursorLine_; // where the cursor is drawn over the picture
-    bool takingPicture_ = false;
+    QRect cursorRect_; // QLineEdit's cursorRect() for the picture
     bool cursorOn_ = true;
     QBasicTimer blink_;
     QBasicTimer settle_;

@@ -2,6 +2,7 @@
 // and a line of each text box shown, no two controls overlapping, the whole form scaled alike.
 #include "form1.h"
 #include "form1_fixture.h"
+#include "reference_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,24 +15,20 @@
 class FontTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { reference_look::ClearDesktopSettings(); }
+
 private slots:
-    void initTestCase() { defaultFont_ = QApplication::font(); }
-    void cleanup() { QApplication::setFont(defaultFont_); }
+    void init() {
+        const QString unavailable = reference_look::Pin();
+        QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
+    }
     void everythingShowsAtTheFont_data();
     void everythingShowsAtTheFont();
     void fontSetWhileOpenLaysTheWindowOutAgain();
-
-private:
-    QFont defaultFont_;
 };
 
 namespace {
-
-QFont GeneralFont(int points) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(points);
-    return font;
-}
 
 // What the user would miss of a control at its size; empty when it shows whole.
 QString Missing(const QWidget* control) {
@@ -63,7 +60,7 @@ void FontTest::everythingShowsAtTheFont_data() {
 
 void FontTest::everythingShowsAtTheFont() {
     QFETCH(int, points);
-    QApplication::setFont(GeneralFont(points));
+    QApplication::setFont(reference_look::Font(QStringLiteral("DejaVu Sans"), points));
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -107,11 +104,11 @@ void FontTest::fontSetWhileOpenLaysTheWindowOutAgain() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.size(), QSize(648, 462));
-    QApplication::setFont(GeneralFont(16));
+    QApplication::setFont(reference_look::Font(QStringLiteral("DejaVu Sans"), 16));
     QTRY_VERIFY(form.width() > 648 * 1.5);
     auto* button = form.findChild<QPushButton*>("Command1");
     QVERIFY2(Missing(button).isEmpty(), qPrintable(Missing(button)));
-    QApplication::setFont(defaultFont_);
+    QApplication::setFont(reference_look::Font());
     QTRY_COMPARE(form.size(), QSize(648, 462));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form1.h"
+#include "reference_look.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -116,12 +117,18 @@ private:
 };
 
 // The window under test, found by the names of its controls and worked as a user works it. Each
-// test gets a new, active window; a message that no test took fails the test that caused it.
+// test gets a new, active window at the reference look; a message that no test took fails the
+// test that caused it.
 class Form1Fixture : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { reference_look::ClearDesktopSettings(); }
+
 private slots:
     void init() {
+        const QString unavailable = reference_look::Pin();
+        QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
         form_ = std::make_unique<Form1>();
         watcher_ = std::make_unique<MessageWatcher>(form_.get());
         form_->show();

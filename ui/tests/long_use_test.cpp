@@ -2,10 +2,12 @@
 // one message box serves every error report, each with its own text.
 #include "form1.h"
 #include "form1_fixture.h"
+#include "reference_look.h"
 #include "text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -16,6 +18,16 @@ namespace {
 
 const QString kMegabyteOfDigits(1 << 20, QLatin1Char('7'));
 
+// A plain QLineEdit beside the box, at its size, holding the same text.
+QLineEdit* PlainBeside(QLineEdit* box) {
+    auto* plain = new QLineEdit(box->parentWidget());
+    plain->setGeometry(box->geometry().translated(0, 400));
+    plain->setMaxLength(box->maxLength());
+    plain->setText(box->text());
+    plain->show();
+    return plain;
+}
+
 } // namespace
 
 class LongUseTest : public Form1Fixture {
@@ -23,7 +35,9 @@ class LongUseTest : public Form1Fixture {
 
 private slots:
     void longTextEditsAsAnyText();
+    void longTextLooksAsInAPlainLineEdit_data();
     void longTextLooksAsInAPlainLineEdit();
+    void longTextFollowsTheApplicationStyle();
     void oneMessageBoxServesEveryReport();
 };
 
@@ -52,17 +66,31 @@ void LongUseTest::longTextEditsAsAnyText() {
     QCOMPARE(box->text(), kMegabyteOfDigits);
 }
 
+// Fonts whose line heights and widths round differently: the desktops' defaults, and the
+// reference font.
+void LongUseTest::longTextLooksAsInAPlainLineEdit_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9;
+    QTest::newRow("Noto Sans 9") << "Noto Sans" << 9;
+    QTest::newRow("Noto Sans 10") << "Noto Sans" << 10;
+    QTest::newRow("Cantarell 11") << "Cantarell" << 11;
+}
+
 // The box paints a long text from a picture and draws the cursor itself; what it shows, with the
 // cursor on and off, is what a plain QLineEdit shows in the same state.
 void LongUseTest::longTextLooksAsInAPlainLineEdit() {
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    const QFont font = reference_look::Font(family, points);
+    const QString unavailable = reference_look::Unavailable(font);
+    QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
     auto* box = qobject_cast<TextBox*>(Box("Text1"));
     QVERIFY(box);
-    auto* plain = new QLineEdit(form_.get());
-    plain->setGeometry(box->geometry().translated(0, 400));
-    plain->setMaxLength(box->maxLength());
-    plain->show();
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(box), plain})
-        edit->setText(kMegabyteOfDigits + "0123456789");
+    QApplication::setFont(font); // reaches the window from the event loop
+    QTRY_COMPARE(QFontInfo(box->font()).family(), family);
+    box->setText(kMegabyteOfDigits + "0123456789");
+    QLineEdit* plain = PlainBeside(box);
 
     // A plain QLineEdit shows its cursor right after a key, then blinks.
     plain->setFocus();
@@ -80,6 +108,23 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
 
     // Without focus neither shows a cursor, and the frame, drawn as it is now, says so.
     Box("Text2")->setFocus();
+    QTRY_VERIFY(box->PaintsFromPicture());
+    QCOMPARE(box->grab().toImage(), plain->grab().toImage());
+}
+
+// A style set while the program runs reaches a box that paints from its picture as it reaches
+// any other widget.
+void LongUseTest::longTextFollowsTheApplicationStyle() {
+    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    QVERIFY(box);
+    box->setText(kMegabyteOfDigits);
+    QLineEdit* plain = PlainBeside(box);
+    Box("Text2")->setFocus();
+    QTRY_VERIFY(box->PaintsFromPicture());
+    const QImage fusion = plain->grab().toImage();
+
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QVERIFY(plain->grab().toImage() != fusion);
     QTRY_VERIFY(box->PaintsFromPicture());
     QCOMPARE(box->grab().toImage(), plain->grab().toImage());
 }
