@@ -178,7 +178,9 @@ std::string IconWidths(Display* display, Window window) {
                  [&](const unsigned char* data, unsigned long count) {
                      const auto* values = reinterpret_cast<const long*>(data); // format 32: long
                      for (unsigned long i = 0; i + 1 < count;) {
-                         widths += (widths.empty() ? "" : ",") + std::to_string(values[i]);
+                         if (!widths.empty())
+                             widths += ',';
+                         widths += std::to_string(values[i]);
                          i += 2 + static_cast<unsigned long>(values[i] * values[i + 1]);
                      }
                  });
