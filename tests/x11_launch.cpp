@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -296,7 +297,10 @@ int main(int argc, char** argv) {
                      "[--timeout-ms N] -- PROGRAM [ARGS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    // Closed on every way out, so that the connection's memory goes back too.
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr),
+                                                                        XCloseDisplay);
+    Display* display = connection.get();
     if (!display) {
         std::fprintf(stderr, "x11_launch: cannot open the X display\n");
         return 2;
@@ -344,6 +348,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("exit_code=%d\n", *exitCode);
-    XCloseDisplay(display);
     return *exitCode == 0 ? 0 : 1;
 }
