@@ -1,4 +1,5 @@
 #include "application.h"
+#include "fixed_frame.h"
 #include "form1.h"
 #include "toolkit_translation.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());
     Form1 form;
+    KeepFrameFixed(&form);
     form.show();
     // Decoding the icon takes longer than anything else at start: the window appears first and
     // the frame gets its icon from the event loop a moment later.
