@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A groups=(
     [core]="cmake ninja-build g++ libgtest-dev libbenchmark-dev"
-    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth x11-utils libx11-dev libxcb1-dev icewm xdotool weston qt6-wayland libweston-10-dev desktop-file-utils appstream"
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-noto-core xvfb xauth x11-utils libx11-dev libxcb1-dev icewm xdotool weston qt6-wayland libweston-10-dev desktop-file-utils appstream"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
     [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"

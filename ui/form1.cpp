@@ -4,6 +4,7 @@
 #include "calc/motor.h"
 #include "error_report.h"
 #include "failure_text.h"
+#include "screen_fit.h"
 #include "text_box.h"
 #include "twips_layout.h"
 
@@ -69,6 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     layout_.Apply(this);
+    KeepOnScreen(this, [this] { layout_.Apply(this); });
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Text1->setFocus();
