@@ -6,7 +6,7 @@
 set(TORVELIN_VERSION 1.0.0)
 set(TORVELIN_APP_ID org.torvelin.Torvelin)
 # The sizes, in pixels, of the rendered icons: window frames and hicolor themes pick among them.
-set(TORVELIN_ICON_SIZES 16 32 48 64 128)
+set(TORVELIN_ICON_SIZES 16 32 48 64 128 256)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     string(JOIN " " sizes ${TORVELIN_ICON_SIZES})
