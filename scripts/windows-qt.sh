@@ -31,7 +31,10 @@ options=(
     -DFEATURE_icu=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_widgets=ON
-    -DFEATURE_direct2d=OFF
+    # Qt makes its DirectWrite font engine, which draws text cleanly at 125 % and above, only
+    # with both of these; DirectWrite 3 is not in mingw-w64's headers.
+    -DFEATURE_directwrite=ON
+    -DFEATURE_direct2d=ON
     -DFEATURE_directwrite3=OFF
     # Debian's source tarball leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
