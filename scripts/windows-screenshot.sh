@@ -19,7 +19,10 @@ for percent in 100 125 150 200; do
     wine "$exe" >/dev/null 2>&1 &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name '^Торвелин\.$' | head -n1)
-    xdotool windowactivate --sync "$window"
+    until [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; do
+        xdotool windowactivate "$window" 2>/dev/null || true
+        sleep 0.1
+    done
     # Tab to «Вычислить» and press it: the results show digits as well as letters.
     xdotool key Tab Tab Tab space
     sleep 1
