@@ -54,7 +54,9 @@ dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]
 version=${dsc#qt6-base_}
 version=${version%.dsc}
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
-key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+# Our own patches, applied after Debian's.
+patches=("$root"/cmake/windows/qt-patches/*.patch)
+key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain" "${patches[@]}") | sha256sum | cut -c1-12)
 prefix=$cache/qt-windows-${version//[^A-Za-z0-9.]/_}-$key
 
 if [[ -f $prefix/.complete ]]; then
@@ -73,6 +75,9 @@ start=$SECONDS
     cd "$work"
     apt-get source --download-only qt6-base >&2
     dpkg-source -x "$dsc" source >&2
+    for patch in "${patches[@]}"; do
+        patch -d source -p1 --forward <"$patch" >&2
+    done
 )
 cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
