@@ -40,25 +40,33 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-                                   event->type() == QEvent::ScreenChangeInternal))
-            Keep();
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Show)
+            Keep(true);
+        else if (event->type() == QEvent::Move || event->type() == QEvent::ScreenChangeInternal)
+            Keep(false);
         return false;
     }
 
 private:
-    void Keep() {
+    // Moves the window onto its screen only as it is shown or laid out again: where the user
+    // drags it stays the user's choice.
+    void Keep(bool showing) {
         const QSize room = RoomOnScreen(window_);
+        bool laidOut = false;
         if (room != room_) {
             // A window smaller than its room both ways was not bounded by it, and is laid out
             // again only if the new room is too small for it.
             const QSize size = window_->size();
             const bool bounded = size.width() >= room_.width() || size.height() >= room_.height();
             room_ = room;
-            if (bounded || size.width() > room.width() || size.height() > room.height())
+            laidOut = bounded || size.width() > room.width() || size.height() > room.height();
+            if (laidOut)
                 relayout_();
         }
-        MoveOntoScreen();
+        if (showing || laidOut)
+            MoveOntoScreen();
     }
 
     // Window managers place a window that is larger than the screen, or was when it was
