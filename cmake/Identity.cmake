@@ -5,8 +5,11 @@
 # assignments, for the scripts to evaluate.
 set(TORVELIN_VERSION 1.0.0)
 set(TORVELIN_APP_ID org.torvelin.Torvelin)
-# The sizes, in pixels, of the rendered icons: window frames and hicolor themes pick among them.
-set(TORVELIN_ICON_SIZES 16 32 48 64 128)
+# The sizes, in pixels, of the rendered icons: hicolor themes and the Windows icon pick among them.
+set(TORVELIN_ICON_SIZES 16 32 48 64 128 256)
+# The sizes the window itself carries for its frame and the task switcher, which never show it at
+# 256 px; that size alone would cost the start 0.3 MB.
+set(TORVELIN_WINDOW_ICON_SIZES 16 32 48 64 128)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     string(JOIN " " sizes ${TORVELIN_ICON_SIZES})

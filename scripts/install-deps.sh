@@ -9,13 +9,15 @@ declare -A groups=(
     # What every build needs.
     [core]="cmake ninja-build g++"
     # What the program needs to build and to run: Qt, its platform plugins and its Russian
-    # texts, and a font.
-    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
+    # texts, a font, and xcb (through pkg-config) for the fixed frame's hints on X11.
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core libxcb1-dev pkg-config"
     # What the tests need beside: the fonts the window's tests set (Noto Sans, Cantarell),
     # GoogleTest, Google Benchmark, an X server and Xlib for the real executable, the desktop
     # files' validators, man (man-db) and groff for the manual pages, and for the keyboard test on
-    # a real X server the layout (x11-xkb-utils), openbox, xdotool and xclip.
-    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip"
+    # a real X server the layout (x11-xkb-utils), openbox, xdotool and xclip; a window manager that
+    # reads Motif hints (icewm); weston with Qt's Wayland plugin, and libweston for the test's
+    # module that closes the window as the compositor does.
+    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip icewm weston qt6-wayland libweston-10-dev"
     [format]="clang-format-14"
     [fuzz]="clang libclang-rt-14-dev"
     [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"

@@ -31,7 +31,10 @@ options=(
     -DFEATURE_icu=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_widgets=ON
-    -DFEATURE_direct2d=OFF
+    # Qt makes its DirectWrite font engine, which draws text cleanly at 125 % and above, only
+    # with both of these; DirectWrite 3 is not in mingw-w64's headers.
+    -DFEATURE_directwrite=ON
+    -DFEATURE_direct2d=ON
     -DFEATURE_directwrite3=OFF
     # Debian's source tarball leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
@@ -50,7 +53,9 @@ dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]
 version=${dsc#qt6-base_}
 version=${version%.dsc}
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
-key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+# Our own patches, applied after Debian's.
+patches=("$root"/cmake/windows/qt-patches/*.patch)
+key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "$toolchain" "${patches[@]}") | sha256sum | cut -c1-12)
 prefix=$TORVELIN_CACHE/qt-windows-${version//[^A-Za-z0-9.]/_}-$key
 work=$TORVELIN_CACHE/qt-windows-work-$key
 
@@ -64,6 +69,9 @@ build_qt() {
         cd "$work"
         apt-get source --download-only qt6-base >&2
         dpkg-source -x "$dsc" source >&2
+        for patch in "${patches[@]}"; do
+            patch -d source -p1 --forward <"$patch" >&2
+        done
     )
     cmake -S "$work/source" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2

@@ -31,7 +31,8 @@ build_gtest() {
 cached "$gtest" build_gtest
 
 start=$SECONDS
-cmake --preset windows -DCMAKE_PREFIX_PATH="$qt;$gtest"
+# Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.
+cmake --preset windows --fresh -DCMAKE_PREFIX_PATH="$qt;$gtest"
 cmake --build --preset windows
 echo "windows.sh: cross-built in $((SECONDS - start)) s"
 

@@ -45,4 +45,6 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"
 INNER
 )
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$session" wine-session "$@"
+# A screen large enough for the window at the largest fonts the tests set: the window keeps to
+# the screen it opens on.
+exec xvfb-run -a -s "-screen 0 2560x1600x24" bash -c "$session" wine-session "$@"

@@ -1,7 +1,7 @@
 // Starts a program on the current X display, waits until its window with the given title is
-// mapped (and, if asked, until the window has a property), reads the program's peak resident
-// memory, after a settling time if asked, closes the window as the frame's close button does
-// (WM_DELETE_WINDOW) and waits for the program to end.
+// mapped (and, if asked, until the window has a property), reads the peak resident memory of the
+// process that made the window, after a settling time if asked, closes the window as the frame's
+// close button does (WM_DELETE_WINDOW) and waits for the program to end.
 // Prints mapped_ms, peak_rss_kb, icon_widths and exit_code; exits 0 only when all went as expected.
 // Whatever way it ends (a timeout, an X error on the program's window, the X server gone, SIGTERM),
 // nothing it started is left running: the program runs in a process group of its own, which is
@@ -188,6 +188,18 @@ std::string IconWidths(Display* display, Window window) {
     return widths.empty() ? "none" : widths;
 }
 
+// The process that made the window, as the window names it (_NET_WM_PID): under wine not the
+// launcher started here but the program's own process.
+pid_t ProcessOf(Display* display, Window window, pid_t fallback) {
+    pid_t pid = fallback;
+    WithProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 1,
+                 [&](const unsigned char* data, unsigned long count) {
+                     if (count == 1) // format 32: long
+                         pid = static_cast<pid_t>(*reinterpret_cast<const long*>(data));
+                 });
+    return pid;
+}
+
 long PeakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
@@ -332,7 +344,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_launch: the window never got %s\n",
                      options->waitProperty.c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
-    std::printf("peak_rss_kb=%ld\n", PeakResidentKb(program.pid()));
+    std::printf("peak_rss_kb=%ld\n", PeakResidentKb(ProcessOf(display, *window, program.pid())));
     std::printf("icon_widths=%s\n", IconWidths(display, *window).c_str());
 
     SendDeleteWindow(display, *window);

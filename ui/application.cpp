@@ -4,7 +4,7 @@
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : identity::kIconSizes)
+    for (const int size : identity::kWindowIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

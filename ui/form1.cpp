@@ -5,6 +5,7 @@
 #include "calc/conversions.h"
 #include "calc/motor.h"
 #include "error_report.h"
+#include "screen_fit.h"
 #include "text_box.h"
 #include "twips_layout.h"
 #include "words/captions.h"
@@ -82,6 +83,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     AddLabel("Label8", 6120, 1920, 2055, 495, Caption(calc::Output::LoadTorque), Text8);
 
     layout_.Apply(this);
+    KeepOnScreen(this, [this] { layout_.Apply(this); });
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     WireBoxes();

@@ -1,5 +1,7 @@
 #include "application.h"
+#include "fixed_frame.h"
 #include "form1.h"
+#include "program_end.h"
 #include "toolkit_translation.h"
 
 #include <QApplication>
@@ -12,9 +14,12 @@ int main(int argc, char* argv[]) {
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());
     Form1 form;
+    KeepFrameFixed(&form);
     form.show();
     // Decoding the icon takes longer than anything else at start: the window appears first and
     // the frame gets its icon from the event loop a moment later.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    EndBeforeTeardownWhereItHangs(exitCode);
+    return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "twips_layout.h"
 
 #include "caption_fit.h"
+#include "screen_fit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -19,6 +20,8 @@ constexpr double kReferenceCharWidth = 7.45;
 // How much larger each further try makes the form, and how large it may get at most.
 constexpr double kScaleStep = 1.0 / 60;
 constexpr double kLargestScale = 4.0;
+// How small the form may get where its room is short; a text box's line needs more long before.
+constexpr double kSmallestScale = 0.5;
 
 // Twips are 1/1440 inch, Qt's device-independent pixels 1/96 inch: 15 twips to a pixel.
 int ScaledTwips(int twips, double scale) {
@@ -63,18 +66,64 @@ bool ShowsWhole(const QWidget* control) {
 } // namespace
 
 double TwipsLayout::Apply(QWidget* form) const {
-    double scale = FontScale(form);
-    Place(form, scale);
-    while (!Fits(form) && scale < kLargestScale) {
-        scale += kScaleStep;
-        Place(form, scale);
+    return Apply(form, RoomOnScreen(form));
+}
+
+double TwipsLayout::Apply(QWidget* form, QSize room) const {
+    const double fontScale = FontScale(form);
+    const double largest = room.isEmpty() ? kLargestScale : LargestScaleWithin(room);
+    // The least scale at or above the font's at which everything shows whole.
+    for (double scale = fontScale; scale <= std::min(largest, kLargestScale); scale += kScaleStep) {
+        Place(form, scale, room);
+        if (Fits(form))
+            return scale;
     }
+    if (room.isEmpty())
+        return kLargestScale;
+    // The room is too small for that: the controls move closer together, as long as everything
+    // still shows whole.
+    const double start = std::min(fontScale, largest);
+    for (double scale = start; scale >= kSmallestScale; scale -= kScaleStep) {
+        Place(form, scale, room);
+        if (Fits(form))
+            return scale;
+    }
+    // Nothing shows whole in so small a room; the window at least stays within it.
+    Place(form, start, room);
+    return start;
+}
+
+// The controls' extent with the form's left and top margins repeated right and below them.
+QSize TwipsLayout::ContentSize(double scale) const {
+    QRect extent;
+    for (const Placement& placement : placements_)
+        extent |= placement.twips;
+    return {ScaledTwips(extent.right() + 1 + extent.left(), scale),
+            ScaledTwips(extent.bottom() + 1 + extent.top(), scale)};
+}
+
+// As large as the twips say, less what the room lacks, but never smaller than the controls need.
+QSize TwipsLayout::FormSize(double scale, QSize room) const {
+    const QSize full(ScaledTwips(formTwips_.width(), scale),
+                     ScaledTwips(formTwips_.height(), scale));
+    if (room.isEmpty())
+        return full;
+    return full.boundedTo(room).expandedTo(ContentSize(scale));
+}
+
+double TwipsLayout::LargestScaleWithin(QSize room) const {
+    const auto within = [&](double scale) {
+        const QSize content = ContentSize(scale);
+        return content.width() <= room.width() && content.height() <= room.height();
+    };
+    double scale = kLargestScale;
+    while (scale > kSmallestScale && !within(scale))
+        scale -= kScaleStep;
     return scale;
 }
 
-void TwipsLayout::Place(QWidget* form, double scale) const {
-    form->setFixedSize(ScaledTwips(formTwips_.width(), scale),
-                       ScaledTwips(formTwips_.height(), scale));
+void TwipsLayout::Place(QWidget* form, double scale, QSize room) const {
+    form->setFixedSize(FormSize(scale, room));
     QList<QWidget*> controls;
     for (const Placement& placement : placements_) {
         placement.control->setGeometry(ScaledRect(placement.twips, scale));

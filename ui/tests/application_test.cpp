@@ -22,7 +22,7 @@ private slots:
 void ApplicationTest::iconHasEveryRenderedSize() {
     const QIcon icon = ApplicationIcon();
     QList<QSize> expected;
-    for (const int size : identity::kIconSizes)
+    for (const int size : identity::kWindowIconSizes)
         expected << QSize(size, size);
     QCOMPARE(icon.availableSizes(), expected);
     // The files are there, not only their names: each size paints.

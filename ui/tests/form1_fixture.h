@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls.h"
 #include "form1.h"
 #include "reference_look.h"
 
@@ -47,14 +48,6 @@ inline QStringList OutputsOf(const QWidget* form) {
     for (const char* name : {"Text6", "Text7", "Text8"})
         outputs << form->findChild<QLineEdit*>(name)->text();
     return outputs;
-}
-
-// The form's controls: its direct children but the announcement, which has no place on it.
-inline QList<QWidget*> ControlsOf(const QWidget* form) {
-    QList<QWidget*> controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    controls.removeIf(
-        [](const QWidget* child) { return child->objectName() == QLatin1String("Announcement"); });
-    return controls;
 }
 
 // Closes every modal message box as soon as it is up, and remembers what it said. Always on, so

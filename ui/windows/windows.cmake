@@ -34,4 +34,13 @@ if(BUILD_TESTING)
     add_test(NAME exe_resources COMMAND exe_resources_test $<TARGET_FILE_NAME:torvelin>
              WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
     set_tests_properties(exe_resources PROPERTIES LABELS ui TIMEOUT 60)
+
+    # Starts the program and needs the X session with a window manager (scripts/wine-session.sh).
+    add_executable(window_frame_test windows/window_frame_test.cpp)
+    target_link_libraries(window_frame_test PRIVATE GTest::gtest)
+    target_link_options(window_frame_test PRIVATE -municode)
+    torvelin_warnings(window_frame_test)
+    add_test(NAME window_frame COMMAND window_frame_test $<TARGET_FILE_NAME:torvelin>
+             WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
+    set_tests_properties(window_frame PROPERTIES LABELS ui TIMEOUT 90)
 endif()

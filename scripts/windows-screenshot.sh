@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Screenshots of the Windows build under wine at 100, 125, 150 and 200 %, with the example's
+# results, as docs/windows-PERCENT.png beside the Linux ones. Needs the Windows build
+# (scripts/windows.sh). Usage: windows-screenshot.sh [OUTPUT_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=$root/build/windows/torvelin.exe
+out=${1:-$root/docs}
+[[ -f $exe ]] || { echo "windows-screenshot.sh: no $exe; run scripts/windows.sh first" >&2; exit 1; }
+mkdir -p "$out"
+
+bash "$root/scripts/wine-session.sh" bash -s "$exe" "$out" <<'INNER'
+set -euo pipefail
+exe=$1 out=$2
+set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+trap 'set_dpi 96' EXIT
+for percent in 100 125 150 200; do
+    set_dpi $((96 * percent / 100))
+    wine "$exe" >/dev/null 2>&1 &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name '^Торвелин\.$' | head -n1)
+    until [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; do
+        xdotool windowactivate "$window" 2>/dev/null || true
+        sleep 0.1
+    done
+    # Tab to «Вычислить» and press it: the results show digits as well as letters.
+    xdotool key Tab Tab Tab space
+    sleep 1
+    read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+        +repage "$out/windows-$percent.png"
+    xdotool key alt+F4
+    wait "$pid" || true
+    echo "windows-screenshot.sh: $out/windows-$percent.png (${w}x${h})"
+done
+INNER

@@ -1,0 +1,13 @@
+#include "program_end.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+void EndBeforeTeardownWhereItHangs(int exitCode) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}

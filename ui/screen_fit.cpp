@@ -1,0 +1,103 @@
+#include "screen_fit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A frame as most window managers draw one: a title bar somewhat taller than two lines of the
+// window's font, and thin borders.
+QMargins LikelyFrame(const QWidget* window) {
+    constexpr int kBorder = 4;
+    const int titleBar = std::max(32, 2 * QFontMetrics(window->font()).height() + 4);
+    return {kBorder, titleBar, kBorder, kBorder};
+}
+
+QMargins FrameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? LikelyFrame(window) : frame;
+}
+
+QRect AvailableArea(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Lays the window out again when the room it has on its screen is other than it was laid out
+// for: once the window manager has framed it, and when it moves to another screen.
+class ScreenKeeper : public QObject {
+public:
+    ScreenKeeper(QWidget* window, std::function<void()> relayout)
+        : QObject(window), window_(window), relayout_(std::move(relayout)),
+          room_(RoomOnScreen(window)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Show)
+            Keep(true);
+        else if (event->type() == QEvent::Move || event->type() == QEvent::ScreenChangeInternal)
+            Keep(false);
+        return false;
+    }
+
+private:
+    // Moves the window onto its screen only as it is shown or laid out again: where the user
+    // drags it stays the user's choice.
+    void Keep(bool showing) {
+        const QSize room = RoomOnScreen(window_);
+        bool laidOut = false;
+        if (room != room_) {
+            // A window smaller than its room both ways was not bounded by it, and is laid out
+            // again only if the new room is too small for it.
+            const QSize size = window_->size();
+            const bool bounded = size.width() >= room_.width() || size.height() >= room_.height();
+            room_ = room;
+            laidOut = bounded || size.width() > room.width() || size.height() > room.height();
+            if (laidOut)
+                relayout_();
+        }
+        if (showing || laidOut)
+            MoveOntoScreen();
+    }
+
+    // Window managers place a window that is larger than the screen, or was when it was
+    // mapped, partly past the screen's edge.
+    void MoveOntoScreen() {
+        const QRect area = AvailableArea(window_);
+        const QRect frame = window_->frameGeometry();
+        if (area.isEmpty() || area.contains(frame) || frame.width() > area.width() ||
+            frame.height() > area.height())
+            return;
+        const QPoint topLeft(
+            std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1),
+            std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
+        window_->move(topLeft);
+    }
+
+    QWidget* window_;
+    std::function<void()> relayout_;
+    QSize room_;
+};
+
+} // namespace
+
+QSize RoomOnScreen(const QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty())
+        return {};
+    const QMargins frame = FrameOf(window);
+    return area.size().shrunkBy(frame);
+}
+
+void KeepOnScreen(QWidget* window, std::function<void()> relayout) {
+    window->installEventFilter(new ScreenKeeper(window, std::move(relayout)));
+}

@@ -1,0 +1,193 @@
+// The window on the screen it opens on, laptops' small screens among them: with its frame it
+// stays within the screen's available area; the form's empty part gives way before the scale
+// does; every caption, the button's text and a line of each box show whole. The screens come
+// from the offscreen platform's configuration (screens/laptops.json); the fonts are pinned.
+#include "controls.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { QApplication::setFont(defaultFont_); }
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void referenceFontOnALargeScreenKeepsTheTwips();
+
+private:
+    QFont defaultFont_;
+};
+
+namespace {
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// What the user would miss of a control at its size; empty when it shows whole.
+QString Missing(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->heightForWidth(label->width()) > label->height())
+            return QStringLiteral("caption needs %1 px, has %2")
+                .arg(label->heightForWidth(label->width()))
+                .arg(label->height());
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QSize needed = button->sizeHint();
+        if (needed.width() > button->width() || needed.height() > button->height())
+            return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        if (box->sizeHint().height() > box->height())
+            return QStringLiteral("a line needs %1 px, has %2")
+                .arg(box->sizeHint().height())
+                .arg(box->height());
+    }
+    return {};
+}
+
+// The window shown on a screen, laid out for the application's font.
+std::unique_ptr<Form1> ShownOn(QScreen* screen) {
+    auto form = std::make_unique<Form1>();
+    form->setScreen(screen);
+    form->move(screen->availableGeometry().topLeft());
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+QRect Extent(const QWidget* form) {
+    QRect extent;
+    for (const QWidget* control :
+         form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    return extent;
+}
+
+} // namespace
+
+void ScreenFitTest::initTestCase() {
+    defaultFont_ = QApplication::font();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"})
+        QVERIFY2(QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0, file);
+    QVERIFY2(ScreenNamed(QStringLiteral("1024x768")),
+             "the offscreen platform was not given screens/laptops.json");
+}
+
+void ScreenFitTest::windowFitsTheScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    for (const char* screen : {"1024x768", "1366x768"})
+        for (const char* family : {"DejaVu Sans", "Noto Sans"})
+            for (const int points : {14, 16})
+                QTest::addRow("%s, %s %d pt", screen, family, points) << screen << family << points;
+    for (const char* family : {"DejaVu Sans", "Noto Sans"})
+        for (const int points : {9, 11})
+            QTest::addRow("1366x768 at 150 %%, %s %d pt", family, points)
+                << "1366x768 at 150 %" << family << points;
+}
+
+void ScreenFitTest::windowFitsTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QScreen* target = ScreenNamed(screen);
+    QVERIFY(target);
+    QApplication::setFont(QFont(family, points));
+
+    // The same window where room is plenty, at the same scale factor: what the font alone asks
+    // for.
+    const auto roomy = ShownOn(ScreenNamed(screen.endsWith(QLatin1String("at 150 %"))
+                                               ? QStringLiteral("large at 150 %")
+                                               : QStringLiteral("large")));
+    QVERIFY(roomy);
+    const auto form = ShownOn(target);
+    QVERIFY(form);
+    const QRect area = target->availableGeometry();
+    qInfo("%s: %d x %d with its frame (%d x %d where room is plenty)", qPrintable(screen),
+          form->frameGeometry().width(), form->frameGeometry().height(),
+          roomy->frameGeometry().width(), roomy->frameGeometry().height());
+
+    QTRY_VERIFY2(
+        area.contains(form->frameGeometry()),
+        qPrintable(QStringLiteral("the window with its frame, %1 x %2 at %3, %4, leaves the "
+                                  "screen's available area %5 x %6 at %7, %8")
+                       .arg(form->frameGeometry().width())
+                       .arg(form->frameGeometry().height())
+                       .arg(form->frameGeometry().x())
+                       .arg(form->frameGeometry().y())
+                       .arg(area.width())
+                       .arg(area.height())
+                       .arg(area.x())
+                       .arg(area.y())));
+    const auto controls = ControlsOf(form.get());
+    QCOMPARE(controls.size(), 17);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString missing = Missing(controls[i]);
+        QVERIFY2(missing.isEmpty(), qPrintable(controls[i]->objectName() + ": " + missing));
+        QVERIFY2(form->rect().contains(controls[i]->geometry()),
+                 qPrintable(controls[i]->objectName() + " reaches past the window"));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(
+                !controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+    }
+
+    // The empty part gives way first: where the controls as the font places them fit the room,
+    // with the form's margins repeated right of and below them, they stand where they stand with
+    // room to spare; only the form around them is smaller.
+    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize room = area.size() - frame;
+    const QRect extent = Extent(roomy.get());
+    const bool controlsFit = extent.right() + 1 + extent.left() <= room.width() &&
+                             extent.bottom() + 1 + extent.top() <= room.height();
+    const auto* button = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    const auto* roomyButton = roomy->findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (controlsFit)
+        QCOMPARE(button->geometry(), roomyButton->geometry());
+    else
+        QVERIFY(button->width() < roomyButton->width());
+}
+
+void ScreenFitTest::referenceFontOnALargeScreenKeepsTheTwips() {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const auto form = ShownOn(ScreenNamed(QStringLiteral("large")));
+    QVERIFY(form);
+    QCOMPARE(form->size(), QSize(648, 462));
+    // Every control where its twips say: twips are 1/15 of a device-independent pixel.
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {{"Text1", {360, 360, 1215, 495}},   {"Command1", {360, 3960, 1695, 615}},
+                  {"Text6", {4560, 240, 1455, 615}},  {"Label4", {1680, 2520, 2415, 495}},
+                  {"Label6", {6120, 240, 2055, 615}}, {"Label8", {6120, 1920, 2055, 495}}};
+    for (const auto& place : places) {
+        const QRect& t = place.twips;
+        const QWidget* control = form->findChild<QWidget*>(place.name);
+        const QRect expected(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15);
+        // A label may grow into free space where its caption needs it; it keeps its place.
+        if (qobject_cast<const QLabel*>(control))
+            QCOMPARE(control->pos(), expected.topLeft());
+        else
+            QCOMPARE(control->geometry(), expected);
+    }
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
