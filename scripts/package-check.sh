@@ -110,8 +110,8 @@ launched=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
 echo "$launched"
 grep -qx 'exit_code=0' <<<"$launched"
-grep -qx "icon_widths=${TORVELIN_ICON_SIZES// /,}" <<<"$launched" ||
-    { echo "package-check: the window's icon is not in the sizes $TORVELIN_ICON_SIZES" >&2; exit 1; }
+grep -qx "icon_widths=${TORVELIN_WINDOW_ICON_SIZES// /,}" <<<"$launched" ||
+    { echo "package-check: the window's icon is not in the sizes $TORVELIN_WINDOW_ICON_SIZES" >&2; exit 1; }
 
 echo "== the source tarball"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
