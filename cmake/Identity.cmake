@@ -7,9 +7,12 @@ set(TORVELIN_VERSION 1.0.0)
 set(TORVELIN_APP_ID org.torvelin.Torvelin)
 # The sizes, in pixels, of the rendered icons: window frames and hicolor themes pick among them.
 set(TORVELIN_ICON_SIZES 16 32 48 64 128)
+# The larger ones a web app manifest names, for home screens and app launchers.
+set(TORVELIN_WEB_ICON_SIZES 192 512)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     string(JOIN " " sizes ${TORVELIN_ICON_SIZES})
+    string(JOIN " " web_sizes ${TORVELIN_WEB_ICON_SIZES})
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo
-        "TORVELIN_VERSION=${TORVELIN_VERSION} TORVELIN_APP_ID=${TORVELIN_APP_ID} TORVELIN_ICON_SIZES='${sizes}'")
+        "TORVELIN_VERSION=${TORVELIN_VERSION} TORVELIN_APP_ID=${TORVELIN_APP_ID} TORVELIN_ICON_SIZES='${sizes}' TORVELIN_WEB_ICON_SIZES='${web_sizes}'")
 endif()
