@@ -8,7 +8,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
-shopt -s nullglob
 patches=("$root"/scripts/web-qt-patches/*.patch)
 
 # Only what the window uses: Core, Gui and Widgets, the web platform plugin, PNG for the icon and

@@ -8,33 +8,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/windows
 cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
 export TORVELIN_CACHE=$cache
-sudo=()
-((EUID == 0)) || sudo=(sudo)
 
 bash "$root/scripts/install-deps.sh" core ui windows
 source "$root/scripts/identity.sh"
 zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
 setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
 
-# Qt's source comes from Debian, so apt needs to know where source packages are.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    echo "windows.sh: adding a deb-src entry for bookworm" >&2
-    "${sudo[@]}" tee /etc/apt/sources.list.d/torvelin-deb-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    "${sudo[@]}" apt-get update -qq
-fi
-
+bash "$root/scripts/deb-src.sh"
 qt=$(bash "$root/scripts/windows-qt.sh")
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
