@@ -73,12 +73,13 @@ export async function launchChromium() {
 }
 
 /// The page at url with the given viewport (CSS pixels, scale 1) and leave to use the clipboard.
-export async function openPage(browser, url, { width = 1280, height = 800 } = {}) {
+export async function openPage(browser, url,
+                               { width = 1280, height = 800, isMobile = false, hasTouch = false } = {}) {
   const context = browser.defaultBrowserContext();
   await context.overridePermissions(new URL(url).origin,
                                     ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
   await page.goto(url);
   return page;
 }
