@@ -55,13 +55,36 @@ test("Tab visits the boxes and the button in the window's order, and wraps", asy
   await page.close();
 });
 
-test("a typed Cyrillic unit stays in the box, and the number before it is read", async () => {
+// Keys as a Russian layout sends them: the key's letter, on the key of its Latin one.
+async function typeRussianKeys(page, keys) {
+  const cdp = await page.createCDPSession();
+  for (const [letter, code] of keys) {
+    const key = { key: letter, code, windowsVirtualKeyCode: code.charCodeAt(3) };
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: letter, ...key });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+  }
+  await cdp.detach();
+}
+
+test("a Cyrillic unit typed on a Russian layout stays in the box, and the number is read", async () => {
   const page = await openForm();
-  await page.keyboard.type("100 Гц"); // replaces the selected 50
+  await page.keyboard.type("100 "); // replaces the selected 50
+  await typeRussianKeys(page, [["Г", "KeyU"], ["ц", "KeyW"]]);
   assert.equal(await copy(page), "100 Гц");
   await press(page, "Tab", 3);
   await page.keyboard.press("Space");
   await press(page, "Tab", 3);
   assert.equal(await copy(page), "628");
+  await page.close();
+});
+
+test("Ctrl+V pastes the browser's clipboard into the box, once", async () => {
+  const page = await openForm();
+  await page.evaluate(() => navigator.clipboard.writeText("1 500"));
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.press("KeyV");
+  await page.keyboard.up("Control");
+  assert.equal(await copy(page), "1 500");
   await page.close();
 });

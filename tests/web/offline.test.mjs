@@ -65,6 +65,18 @@ test("the manifest names the program in Russian, with its icons", async () => {
   }
 });
 
+test("Chromium finds the page installable", async () => {
+  const site = await serve(process.env.TORVELIN_SITE);
+  const page = await openPage(browser, site.url);
+  await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  await page.close();
+  await site.stop();
+});
+
 test("after the first visit the page opens and calculates with the network off", async () => {
   const site = await serve(process.env.TORVELIN_SITE);
   const page = await openPage(browser, site.url);
