@@ -13,12 +13,13 @@ const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const [site = path.join(root, "build/web/site"),
        bare = path.join(root, "build/web/bench/bare_site"), runsText = "5"] = process.argv.slice(2);
 const runs = Number(runsText);
+if (!(runs >= 1)) throw new Error(`RUNS must be a positive number, not ${runsText}`);
 
 // Served bytes: every file once, as it is and as its compressed sibling where there is one
 // (PNG has none: it is compressed already).
 function servedBytes(folder) {
   const bytes = { raw: 0, gzip: 0, brotli: 0, files: 0 };
-  const names = readdirSync(folder);
+  const names = readdirSync(folder); // throws for a folder that is not there
   for (const name of names.filter((n) => !/\.(gz|br)$/.test(n))) {
     const size = (file) => (names.includes(file) ? statSync(path.join(folder, file)).size : undefined);
     bytes.raw += size(name);
@@ -91,12 +92,13 @@ async function main() {
   const browser = await launchChromium();
   try {
     for (const [name, folder] of Object.entries(sites)) {
+      const bytes = servedBytes(folder);
       const server = await serve(folder);
       try {
         await timeToPaint(browser, server.url); // warm-up: the browser's own start, not the page's
         const times = [];
         for (let i = 0; i < runs; ++i) times.push(await timeToPaint(browser, server.url));
-        results[name] = { bytes: servedBytes(folder), times };
+        results[name] = { bytes, times };
       } finally {
         await server.stop();
       }
