@@ -2,11 +2,18 @@
 #include "calc/number_extent.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <version>
+
+#if defined(__cpp_lib_to_chars)
+#include <charconv>
 #include <system_error>
+#else
+#include <cmath>
+#include <fast_float/fast_float.h>
+#endif
 
 namespace calc {
 namespace {
@@ -206,8 +213,19 @@ std::string WithoutBlanks(const char* begin, const char* end) {
 // from_chars gives the same error for both. Inline: it is on the path of every box's text.
 inline double Magnitude(std::string_view digits, bool atLeastOne) {
     double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const char* const first = digits.data();
+    const char* const last = first + digits.size();
+#if defined(__cpp_lib_to_chars)
+    const bool inRange = std::from_chars(first, last, value).ec != std::errc::result_out_of_range;
+#else
+    // A standard library without floating-point from_chars (emscripten's libc++): fast_float,
+    // the library libstdc++'s from_chars is built on, rounds the same way. Where from_chars
+    // reports a number out of range, it gives infinity for one too large and zero, as this
+    // function does, for one too small.
+    fast_float::from_chars(first, last, value);
+    const bool inRange = !std::isinf(value);
+#endif
+    if (!inRange) {
         if (atLeastOne)
             throw CalculationError(ErrorKind::Overflow);
         return 0.0;
@@ -237,8 +255,11 @@ double NumberFromText(std::string_view utf8) {
         return 0.0;
     const bool atLeastOne = number.decimalExponent > 0;
     const double magnitude =
-        number.hasBlanks ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
-                         : Magnitude(std::string_view(number.begin, number.end), atLeastOne);
+        number.hasBlanks
+            ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
+            : Magnitude(std::string_view(number.begin,
+                                         static_cast<std::size_t>(number.end - number.begin)),
+                        atLeastOne);
     return number.negative ? -magnitude : magnitude;
 }
 

@@ -32,6 +32,12 @@ declare -A groups=(
     # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
     # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the
     # tests, with the X libraries and the Tahoma font that wine only recommends.
+    # The web build: emscripten (with node-acorn, which it needs on a Node.js other than
+    # Debian's), Debian's Qt for the host tools and the Russian translation, fast_float for the
+    # calculation, GoogleTest's and Qt's sources, brotli for the precompressed files, and
+    # Chromium, Node.js and Python's web server for the page's tests.
+    [web]="cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev googletest dpkg-dev brotli gzip chromium nodejs python3"
+    [npm]="npm"
     [windows]="g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 xvfb xauth openbox xdotool xclip"
 )
 
@@ -57,7 +63,7 @@ for group in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
             wanted+=("$package")
     done
-    if [[ $group == windows ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    if [[ $group == windows || $group == web ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         need_deb_src=1
     fi
 done

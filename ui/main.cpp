@@ -5,11 +5,17 @@
 #include "toolkit_translation.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    // A browser lends Qt none of its fonts. Qt's web platform carries DejaVu Sans 2.37, the font
+    // (the same metrics) the form is laid out in on Linux desktops, but starts with another.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
     InstallToolkitTranslation(&app);
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());

@@ -1,8 +1,8 @@
 #include "words/failure_sentence.h"
 
 #include "words/decimal.h"
+#include "words/digits.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace words {
@@ -15,10 +15,7 @@ constexpr std::string_view kZeroByZero = ", а 0 ÷ 0 считается пер�
 
 // A number read from a box, rounded, as large doubles are written: "40000", "1e+20".
 std::string RoundedRead(double read) {
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::rint(read),
-                                             std::chars_format::general, 17)
-                                   .ptr);
+    return General(std::rint(read), 17);
 }
 
 // How an input came to be 0: the number read when it was not 0 already.

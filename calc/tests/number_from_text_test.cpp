@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,6 +25,14 @@ std::string PrintName(const testing::TestParamInfo<TextCase>& info) {
     return info.param.name;
 }
 
+// Bit patterns, so that -0.0 and the last bit of a rounding are checked too. (memcpy: not every
+// standard library the calculation is built with has std::bit_cast.)
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 class NumberFromTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberFromTextTest, ReadsTheLeadingNumber) {
@@ -32,9 +40,7 @@ TEST_P(NumberFromTextTest, ReadsTheLeadingNumber) {
     const Outcome<double> got = OutcomeOf([&] { return NumberFromText(c.text); });
     if (c.value) {
         ASSERT_EQ(ErrorOf(got), std::nullopt);
-        // Bit patterns, so that -0.0 and the last bit of a rounding are checked too.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(std::get<double>(got)),
-                  std::bit_cast<std::uint64_t>(*c.value))
+        EXPECT_EQ(BitsOf(std::get<double>(got)), BitsOf(*c.value))
             << "got " << std::get<double>(got) << ", want " << *c.value;
     } else {
         EXPECT_EQ(ErrorOf(got), ErrorKind::Overflow);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The web build, on Debian 12: builds (or reuses) Qt and GoogleTest for WebAssembly in a cache
+# outside the tree, builds Torvelin with the `web` preset, runs the calculation's tests under node
+# and the page's tests in headless Chromium, and leaves in build/web/site/ exactly the files a web
+# server serves. Needs nothing but Debian 12 and sudo (or root).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
+export TORVELIN_CACHE=$cache
+
+bash "$root/scripts/install-deps.sh" web
+# Debian's npm conflicts with a Node.js that brings its own.
+command -v npm >/dev/null || bash "$root/scripts/install-deps.sh" npm
+TORVELIN_QT_WEB=$(bash "$root/scripts/web-qt.sh")
+export TORVELIN_QT_WEB
+
+# GoogleTest for WebAssembly, from the source that Debian's googletest ships, with exceptions as
+# the calculation's tests need them.
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_key=$( (emcc --version | head -n1; echo -fexceptions) | sha256sum | cut -c1-12)
+gtest=$cache/googletest-web-${gtest_version//[^A-Za-z0-9.]/_}-$gtest_key
+if [[ ! -f $gtest/.complete ]]; then
+    rm -rf "$gtest" "$gtest-work"
+    emcmake cmake -S /usr/src/googletest -B "$gtest-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS=-fexceptions -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    cmake --build "$gtest-work"
+    cmake --install "$gtest-work" >/dev/null
+    rm -rf "$gtest-work"
+    touch "$gtest/.complete"
+fi
+
+start=$SECONDS
+cmake --preset web -DGTest_DIR="$gtest/lib/cmake/GTest"
+cmake --build --preset web
+echo "web.sh: built in $((SECONDS - start)) s"
+ctest --preset web
+ls -l "$root/build/web/site"

@@ -1,0 +1,134 @@
+// Serves a site folder as a plain web server does (python3 -m http.server) and drives it in
+// headless Chromium as a user would: keys, text that arrives without key presses, the
+// clipboard, the network. Used by the page's tests and by bench/web_size_paint.mjs.
+import { execFileSync, spawn } from "node:child_process";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const isRoot = process.getuid?.() === 0;
+
+// Chromium from the CHROMIUM setting or the PATH: users' browsers live in many places.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no Chromium found: install it or set CHROMIUM to its path");
+}
+
+/// Until condition() gives something other than undefined or false; its value.
+export async function waitFor(what, condition, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await condition();
+    if (value !== undefined && value !== false) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+}
+
+/// python3 -m http.server on a free port of the loopback, serving folder.
+export async function serve(folder) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                   "--directory", folder], { stdio: ["ignore", "pipe", "pipe"] });
+  const url = await new Promise((resolve, reject) => {
+    let output = "";
+    server.stdout.on("data", (chunk) => {
+      output += chunk;
+      const match = output.match(/port (\d+)/);
+      if (match) resolve(`http://127.0.0.1:${match[1]}/`);
+    });
+    server.on("exit", (code) => reject(new Error(`http.server exited with ${code}`)));
+  });
+  const exited = new Promise((resolve) => server.on("exit", resolve));
+  return {
+    url,
+    async stop() {
+      server.kill();
+      await exited;
+    },
+  };
+}
+
+/// A copy of the site in a folder of its own, for a test that changes it.
+export function copySite(folder) {
+  const copy = mkdtempSync(path.join(tmpdir(), "torvelin-site-"));
+  cpSync(folder, copy, { recursive: true });
+  return { folder: copy, remove: () => rmSync(copy, { recursive: true, force: true }) };
+}
+
+export async function launchChromium() {
+  // The machine's network is closed: Chromium's own background traffic is turned off.
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+                "--lang=ru-RU"];
+  if (isRoot) args.push("--no-sandbox"); // Chromium will not start as root otherwise
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+/// The page at url with the given viewport (CSS pixels, scale 1) and leave to use the clipboard.
+export async function openPage(browser, url,
+                               { width = 1280, height = 800, isMobile = false, hasTouch = false } = {}) {
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(new URL(url).origin,
+                                    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
+  await page.goto(url);
+  return page;
+}
+
+export async function press(page, key, times = 1) {
+  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+async function chord(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+/// What Ctrl+C puts on the browser's clipboard: after Ctrl+A in a box, its whole text.
+export async function copy(page, { selectAll = true, timeoutMs = 30000 } = {}) {
+  const before = `nothing copied ${Math.random()}`;
+  await page.evaluate((text) => navigator.clipboard.writeText(text), before);
+  if (selectAll) await chord(page, "Control", "KeyA");
+  await chord(page, "Control", "KeyC");
+  return waitFor("Ctrl+C to reach the clipboard", async () => {
+    const text = await page.evaluate(() => navigator.clipboard.readText());
+    return text !== before ? text : undefined;
+  }, timeoutMs);
+}
+
+/// Until the form is up and takes keys: its first box, which has the focus, holds 50.
+export async function waitForForm(page) {
+  await page.waitForFunction(() => document.getElementById("screen")?.style.display === "block",
+                             { timeout: 60000 });
+  await waitFor("the form to take keys", async () => {
+    try {
+      return (await copy(page, { timeoutMs: 1000 })) === "50";
+    } catch {
+      return false;
+    }
+  }, 60000);
+}
+
+/// Until a text box has the focus: the browser's is then on the text area beside the canvas.
+export async function waitForTextBoxFocus(page) {
+  await page.waitForFunction(
+    () => document.activeElement?.previousElementSibling?.id === "screen" && document.hasFocus());
+}
+
+/// Whether the browser's focus is still on the application (the canvas or the text area that
+/// Qt keeps beside it), not elsewhere in the browser.
+export async function focusInApplication(page) {
+  return page.evaluate(() => document.hasFocus() &&
+    (document.activeElement?.id === "screen" ||
+     document.activeElement?.previousElementSibling?.id === "screen"));
+}

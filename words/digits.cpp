@@ -1,0 +1,98 @@
+#include "words/digits.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+// Where the standard library has no floating-point to_chars (emscripten's libc++), C's printf
+// gives the same digits: it is exact there (musl), and the shortest digits are the fewest
+// significant ones that read back as the value.
+namespace words {
+namespace {
+
+#if defined(__cpp_lib_to_chars)
+
+template <typename... Format> std::string ToChars(double value, Format... format) {
+    std::array<char, 400> buffer{}; // the 309 digits of the largest double, and decimals
+    return std::string(
+        buffer.data(),
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...).ptr);
+}
+
+#else
+
+std::string Printed(const char* format, int precision, double value) {
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+// The fewest significant digits that read back as the value, in the printf format given.
+std::string Shortest(const char* format, double value) {
+    for (int significant = 1; significant < 17; ++significant) {
+        std::string text = Printed(format, significant, value);
+        if (std::strtod(text.c_str(), nullptr) == value)
+            return text;
+    }
+    return Printed(format, 17, value);
+}
+
+#endif
+
+} // namespace
+
+#if defined(__cpp_lib_to_chars)
+
+std::string ShortestFixed(double value) {
+    return ToChars(value, std::chars_format::fixed);
+}
+
+std::string ShortestGeneral(double value) {
+    return ToChars(value);
+}
+
+std::string Fixed(double value, int decimals) {
+    return ToChars(value, std::chars_format::fixed, decimals);
+}
+
+std::string General(double value, int significant) {
+    return ToChars(value, std::chars_format::general, significant);
+}
+
+#else
+
+std::string ShortestFixed(double value) {
+    // The shortest significant digits, then written out without an exponent.
+    const std::string scientific = Shortest("%.*e", value);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits;
+    for (const char c : std::string_view(scientific).substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    const std::string sign = value < 0 ? "-" : "";
+    if (exponent < 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return sign + digits + std::string(whole - digits.size(), '0');
+    return sign + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+std::string ShortestGeneral(double value) {
+    return Shortest("%.*g", value);
+}
+
+std::string Fixed(double value, int decimals) {
+    return Printed("%.*f", decimals, value);
+}
+
+std::string General(double value, int significant) {
+    return Printed("%.*g", significant, value);
+}
+
+#endif
+
+} // namespace words
