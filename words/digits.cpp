@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -29,14 +30,15 @@ std::string Printed(const char* format, int precision, double value) {
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
-// The fewest significant digits that read back as the value, in the printf format given.
-std::string Shortest(const char* format, double value) {
-    for (int significant = 1; significant < 17; ++significant) {
-        std::string text = Printed(format, significant, value);
+// The fewest significant digits that read back as the value, in the printf format given, whose
+// precision counts them from `fewest` (%e counts those after the first, %g all of them).
+std::string Shortest(const char* format, int fewest, double value) {
+    for (int precision = fewest; precision < fewest + 16; ++precision) {
+        std::string text = Printed(format, precision, value);
         if (std::strtod(text.c_str(), nullptr) == value)
             return text;
     }
-    return Printed(format, 17, value);
+    return Printed(format, fewest + 16, value);
 }
 
 #endif
@@ -65,14 +67,14 @@ std::string General(double value, int significant) {
 
 std::string ShortestFixed(double value) {
     // The shortest significant digits, then written out without an exponent.
-    const std::string scientific = Shortest("%.*e", value);
+    const std::string scientific = Shortest("%.*e", 0, value);
     const std::size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
     std::string digits;
     for (const char c : std::string_view(scientific).substr(0, e))
         if (c >= '0' && c <= '9')
             digits.push_back(c);
-    const std::string sign = value < 0 ? "-" : "";
+    const std::string sign = std::signbit(value) ? "-" : "";
     if (exponent < 0)
         return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     const auto whole = static_cast<std::size_t>(exponent) + 1;
@@ -82,7 +84,7 @@ std::string ShortestFixed(double value) {
 }
 
 std::string ShortestGeneral(double value) {
-    return Shortest("%.*g", value);
+    return Shortest("%.*g", 1, value);
 }
 
 std::string Fixed(double value, int decimals) {
