@@ -2,15 +2,16 @@
 #include "calc/number_extent.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <version>
 
-#if defined(__cpp_lib_to_chars)
-#include <charconv>
-#include <system_error>
-#else
+// Every standard library reads integers with from_chars; floating-point numbers are read with
+// fast_float where it has no floating-point from_chars.
+#if !defined(__cpp_lib_to_chars)
 #include <cmath>
 #include <fast_float/fast_float.h>
 #endif
