@@ -1,5 +1,6 @@
 // The window at every general font size a user may set: every caption whole, the button's text
 // and a line of each text box shown, no two controls overlapping, the whole form scaled alike.
+#include "controls.h"
 #include "form1.h"
 #include "form1_fixture.h"
 #include "reference_look.h"
@@ -28,29 +29,7 @@ private slots:
     void fontSetWhileOpenLaysTheWindowOutAgain();
 };
 
-namespace {
-
-// What the user would miss of a control at its size; empty when it shows whole.
-QString Missing(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (label->heightForWidth(label->width()) > label->height())
-            return QStringLiteral("caption needs %1 px, has %2")
-                .arg(label->heightForWidth(label->width()))
-                .arg(label->height());
-    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        const QSize needed = button->sizeHint();
-        if (needed.width() > button->width() || needed.height() > button->height())
-            return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
-    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        if (box->sizeHint().height() > box->height())
-            return QStringLiteral("a line needs %1 px, has %2")
-                .arg(box->sizeHint().height())
-                .arg(box->height());
-    }
-    return {};
-}
-
-} // namespace
+namespace {} // namespace
 
 void FontTest::everythingShowsAtTheFont_data() {
     QTest::addColumn<int>("points");

@@ -38,26 +38,6 @@ QScreen* ScreenNamed(const QString& name) {
     return nullptr;
 }
 
-// What the user would miss of a control at its size; empty when it shows whole.
-QString Missing(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (label->heightForWidth(label->width()) > label->height())
-            return QStringLiteral("caption needs %1 px, has %2")
-                .arg(label->heightForWidth(label->width()))
-                .arg(label->height());
-    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        const QSize needed = button->sizeHint();
-        if (needed.width() > button->width() || needed.height() > button->height())
-            return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
-    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        if (box->sizeHint().height() > box->height())
-            return QStringLiteral("a line needs %1 px, has %2")
-                .arg(box->sizeHint().height())
-                .arg(box->height());
-    }
-    return {};
-}
-
 // The window shown on a screen, laid out for the application's font.
 std::unique_ptr<Form1> ShownOn(QScreen* screen) {
     auto form = std::make_unique<Form1>();
