@@ -29,8 +29,6 @@ private slots:
     void fontSetWhileOpenLaysTheWindowOutAgain();
 };
 
-namespace {} // namespace
-
 void FontTest::everythingShowsAtTheFont_data() {
     QTest::addColumn<int>("points");
     for (int points = 8; points <= 20; ++points)
