@@ -19,8 +19,8 @@ set(CPACK_NSIS_DISPLAY_NAME "Торвелин")
 # CPack's installer script in Russian only, without a Start-menu folder: the one shortcut sits in
 # the Start menu's Programs itself. (NSIS's single quotes: CPack does not pass double ones on.)
 include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
-set(CPACK_NSIS_CREATE_ICONS_EXTRA [[  CreateShortCut '$SMPROGRAMS\Торвелин.lnk' '$INSTDIR\torvelin.exe']])
-set(CPACK_NSIS_DELETE_ICONS_EXTRA [[  Delete '$SMPROGRAMS\Торвелин.lnk']])
+set(CPACK_NSIS_CREATE_ICONS_EXTRA [[  CreateShortCut '$SMPROGRAMS\\Торвелин.lnk' '$INSTDIR\\torvelin.exe']])
+set(CPACK_NSIS_DELETE_ICONS_EXTRA [[  Delete '$SMPROGRAMS\\Торвелин.lnk']])
 set(CPACK_NSIS_INSTALLED_ICON_NAME torvelin.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
@@ -28,11 +28,13 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # A 64-bit installer for the 64-bit program, with Unicode for the Russian names above.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
-# Apps and features shows the program's size and opens its folder.
+# Apps and features shows the program's size and opens its folder. CPack writes these strings into
+# its configuration as CMake code, which reads them again: backslashes and the macro's $ are
+# escaped for that second reading.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
-  WriteRegStr SHCTX 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Torvelin' 'InstallLocation' '$INSTDIR'
-  ${GetSize} '$INSTDIR' '/S=0K' $0 $1 $2
+  WriteRegStr SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torvelin' 'InstallLocation' '$INSTDIR'
+  \${GetSize} '$INSTDIR' '/S=0K' $0 $1 $2
   IntFmt $0 '0x%08X' $0
-  WriteRegDWORD SHCTX 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Torvelin' 'EstimatedSize' '$0']])
+  WriteRegDWORD SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torvelin' 'EstimatedSize' '$0']])
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
