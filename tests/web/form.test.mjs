@@ -1,24 +1,10 @@
 // The form in the page: the example, the tab order, typing, as a user reads them (the clipboard).
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { copy, launchChromium, openPage, press, serve, waitForForm } from "./browser.mjs";
+import { test } from "node:test";
+import { copy, press } from "./browser.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
 
-let site;
-let browser;
-before(async () => {
-  site = await serve(process.env.TORVELIN_SITE);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
-
-async function openForm() {
-  const page = await openPage(browser, site.url);
-  await waitForForm(page);
-  return page;
-}
+const { openForm } = siteInChromium();
 
 test("the page is Russian and titled as the window", async () => {
   const page = await openForm();

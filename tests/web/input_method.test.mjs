@@ -1,23 +1,14 @@
 // Text that arrives without key presses, as input methods and phones' on-screen keyboards send
 // it (CDP's Input.insertText and Input.imeSetComposition), reaches the focused box.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { copy, launchChromium, openPage, press, serve, waitForForm } from "./browser.mjs";
+import { test } from "node:test";
+import { copy, press } from "./browser.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
 
-let site;
-let browser;
-before(async () => {
-  site = await serve(process.env.TORVELIN_SITE);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const fixture = siteInChromium();
 
 async function openForm() {
-  const page = await openPage(browser, site.url);
-  await waitForForm(page);
+  const page = await fixture.openForm();
   return { page, cdp: await page.createCDPSession() };
 }
 

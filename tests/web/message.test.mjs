@@ -1,24 +1,14 @@
 // An explained error in the page: the message, Tab inside it, and the focus back in the box.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { copy, focusInApplication, launchChromium, openPage, press, serve, waitFor, waitForForm,
-         waitForTextBoxFocus } from "./browser.mjs";
+import { test } from "node:test";
+import { copy, focusInApplication, press, waitFor, waitForTextBoxFocus } from "./browser.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
 
-let site;
-let browser;
-before(async () => {
-  site = await serve(process.env.TORVELIN_SITE);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const { openForm } = siteInChromium();
 
 // The form with p = 0 and «Вычислить» pressed: the message is up.
 async function divideByZero() {
-  const page = await openPage(browser, site.url);
-  await waitForForm(page);
+  const page = await openForm();
   await page.keyboard.press("Tab"); // Text2, its text selected
   await page.keyboard.type("0");
   await press(page, "Tab", 2); // → Text3 → Command1

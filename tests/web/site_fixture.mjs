@@ -1,0 +1,24 @@
+// The built site served, and Chromium started, for the tests of one file, both stopped after
+// them; openForm() opens the page and waits until its form takes keys.
+import { after, before } from "node:test";
+import { launchChromium, openPage, serve, waitForForm } from "./browser.mjs";
+
+export function siteInChromium() {
+  let site;
+  let browser;
+  before(async () => {
+    site = await serve(process.env.TORVELIN_SITE);
+    browser = await launchChromium();
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.stop();
+  });
+  return {
+    async openForm() {
+      const page = await openPage(browser, site.url);
+      await waitForForm(page);
+      return page;
+    },
+  };
+}
