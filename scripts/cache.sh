@@ -1,4 +1,4 @@
-# Sourced by the Windows build's scripts: builds that take minutes, kept outside the tree in
+# Sourced by the Windows and web builds' scripts: builds that take minutes, kept outside the tree in
 # $TORVELIN_CACHE (by default ${XDG_CACHE_HOME:-$HOME/.cache}/torvelin) and reused. A folder counts
 # only once its build has finished, so an interrupted build is made afresh next time.
 export TORVELIN_CACHE=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}

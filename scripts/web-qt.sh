@@ -7,7 +7,8 @@
 # Usage: web-qt.sh   (TORVELIN_CACHE overrides ${XDG_CACHE_HOME:-$HOME/.cache}/torvelin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
+source "$root/scripts/cache.sh"
+source "$root/scripts/qt-source.sh"
 patches=("$root"/scripts/web-qt-patches/*.patch)
 
 # Only what the window uses: Core, Gui and Widgets, the web platform plugin, PNG for the icon and
@@ -44,50 +45,35 @@ options=(
     -DFEATURE_sessionmanager=OFF
 )
 
-# The Debian source version, without downloading it.
-dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | sort -V | tail -n1)
-[[ -n $dsc ]] || { echo "web-qt.sh: no qt6-base source in apt (is a deb-src entry there?)" >&2; exit 1; }
-version=${dsc#qt6-base_}
-version=${version%.dsc}
+qt_source_version
 compiler=$(emcc --version | head -n1)
 key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "${patches[@]}") | sha256sum | cut -c1-12)
-prefix=$cache/qt-web-${version//[^A-Za-z0-9.]/_}-$key
+prefix=$TORVELIN_CACHE/qt-web-${version//[^A-Za-z0-9.]/_}-$key
+work=$TORVELIN_CACHE/qt-web-work-$key
 
-if [[ -f $prefix/.complete ]]; then
-    echo "web-qt.sh: reusing $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
+build_qt() {
+    rm -rf "$work"
+    mkdir -p "$work"
+    trap 'rm -rf "$work"' EXIT
+    # Qt's CMake finds emscripten through an emsdk folder: its .emscripten names the emscripten
+    # root, whose emcc and CMake platform file Qt uses. Debian installs emscripten elsewhere, so
+    # the folder is made of links to Debian's files. It stays inside the Qt prefix, where Qt's
+    # toolchain file keeps looking for it when programs are built.
+    local emsdk=$prefix/emsdk
+    mkdir -p "$emsdk/upstream/emscripten"
+    ln -s /usr/share/emscripten/* "$emsdk/upstream/emscripten/"
+    ln -s /usr/bin/emcc /usr/bin/em++ /usr/bin/emar /usr/bin/emranlib "$emsdk/upstream/emscripten/"
+    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+    export EMSDK=$emsdk
 
-work=$cache/qt-web-work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+    echo "web-qt.sh: building Qt $version for WebAssembly into $prefix ($(nproc) jobs)" >&2
+    local start=$SECONDS
+    unpack_qt_source "$work" "${patches[@]}"
+    cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
+    cmake --build "$work/build" --parallel "$(nproc)" >&2
+    cmake --install "$work/build" >&2
+    echo "web-qt.sh: Qt built in $((SECONDS - start)) s" >&2
+}
 
-# Qt's CMake finds emscripten through an emsdk folder: its .emscripten names the emscripten root,
-# whose emcc and CMake platform file Qt uses. Debian installs emscripten elsewhere, so the folder
-# is made of links to Debian's files. It stays inside the Qt prefix, where Qt's toolchain file
-# keeps looking for it when programs are built.
-emsdk=$prefix/emsdk
-mkdir -p "$emsdk/upstream/emscripten"
-ln -s /usr/share/emscripten/* "$emsdk/upstream/emscripten/"
-ln -s /usr/bin/emcc /usr/bin/em++ /usr/bin/emar /usr/bin/emranlib "$emsdk/upstream/emscripten/"
-echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
-export EMSDK=$emsdk
-
-echo "web-qt.sh: building Qt $version for WebAssembly into $prefix ($(nproc) jobs)" >&2
-start=$SECONDS
-(
-    cd "$work"
-    apt-get source --download-only qt6-base >&2
-    dpkg-source -x "$dsc" source >&2
-    for patch in "${patches[@]}"; do
-        patch -d source -p1 --forward <"$patch" >&2
-    done
-)
-cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-cmake --build "$work/build" --parallel "$(nproc)" >&2
-cmake --install "$work/build" >&2
-touch "$prefix/.complete"
-echo "web-qt.sh: Qt built in $((SECONDS - start)) s" >&2
+cached "$prefix" build_qt
 echo "$prefix"

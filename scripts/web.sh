@@ -5,8 +5,7 @@
 # server serves. Needs nothing but Debian 12 and sudo (or root).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${TORVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torvelin}
-export TORVELIN_CACHE=$cache
+source "$root/scripts/cache.sh"
 
 bash "$root/scripts/install-deps.sh" web
 # Debian's npm conflicts with a Node.js that brings its own.
@@ -18,16 +17,16 @@ export TORVELIN_QT_WEB
 # the calculation's tests need them.
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gtest_key=$( (emcc --version | head -n1; echo -fexceptions) | sha256sum | cut -c1-12)
-gtest=$cache/googletest-web-${gtest_version//[^A-Za-z0-9.]/_}-$gtest_key
-if [[ ! -f $gtest/.complete ]]; then
-    rm -rf "$gtest" "$gtest-work"
+gtest=$TORVELIN_CACHE/googletest-web-${gtest_version//[^A-Za-z0-9.]/_}-$gtest_key
+build_gtest() {
+    rm -rf "$gtest-work"
     emcmake cmake -S /usr/src/googletest -B "$gtest-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS=-fexceptions -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
     cmake --build "$gtest-work"
     cmake --install "$gtest-work" >/dev/null
     rm -rf "$gtest-work"
-    touch "$gtest/.complete"
-fi
+}
+cached "$gtest" build_gtest
 
 start=$SECONDS
 cmake --preset web -DGTest_DIR="$gtest/lib/cmake/GTest"

@@ -7,6 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/cache.sh"
+source "$root/scripts/qt-source.sh"
 toolchain=$root/cmake/windows/mingw-w64.cmake
 
 # Only what the window uses: Core, Gui, Widgets and Test, the Windows platform and style plugins,
@@ -47,11 +48,7 @@ options=(
     -DFEATURE_sessionmanager=OFF
 )
 
-# The Debian source version, without downloading it.
-dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | sort -V | tail -n1)
-[[ -n $dsc ]] || { echo "windows-qt.sh: no qt6-base source in apt; run scripts/install-deps.sh windows" >&2; exit 1; }
-version=${dsc#qt6-base_}
-version=${version%.dsc}
+qt_source_version
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
 # Our own patches, applied after Debian's.
 patches=("$root"/cmake/windows/qt-patches/*.patch)
@@ -65,14 +62,7 @@ build_qt() {
     trap 'rm -rf "$work"' EXIT
     echo "windows-qt.sh: building Qt $version for Windows into $prefix ($(nproc) jobs)" >&2
     local start=$SECONDS
-    (
-        cd "$work"
-        apt-get source --download-only qt6-base >&2
-        dpkg-source -x "$dsc" source >&2
-        for patch in "${patches[@]}"; do
-            patch -d source -p1 --forward <"$patch" >&2
-        done
-    )
+    unpack_qt_source "$work" "${patches[@]}"
     cmake -S "$work/source" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
     cmake --build "$work/build" --parallel "$(nproc)" >&2
