@@ -4,7 +4,10 @@
 
 #include <QMessageBox>
 
-void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation) {
+#include <utility>
+
+void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation,
+                            std::function<void()> dismissed) {
     // One message box for the window's life: each new box gets a new icon for its Ok button,
     // and Qt's pixmap cache keeps every one of them until it is full.
     auto* box = window->findChild<QMessageBox*>(QStringLiteral("CalculationErrorBox"),
@@ -20,5 +23,9 @@ void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString
     // Screen readers speak an alert by its name and description: the kind, then the sentence.
     box->setAccessibleName(heading);
     box->setAccessibleDescription(explanation);
-    box->exec();
+    // Shown with open(), not exec(): no nested event loop, which a browser's page cannot run
+    // without asyncify.
+    QObject::connect(box, &QDialog::finished, window, std::move(dismissed),
+                     Qt::SingleShotConnection);
+    box->open();
 }

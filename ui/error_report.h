@@ -4,8 +4,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
-/// @brief Shows the error in a modal message box over the window, its kind as the main text and
-/// the explanation below it, and waits until it is dismissed.
-void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation);
+/// @brief Shows the error in a message box over the window, its kind as the main text and the
+/// explanation below it. The window takes no input while it is up; `dismissed` runs once the user
+/// has closed it.
+void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation,
+                            std::function<void()> dismissed);

@@ -187,9 +187,13 @@ void Form1::Command1_Click() {
     const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
                            FromUtf8(words::KeptTogether(words::FailureSentence(
-                               outcome.progress, words::CaptionOf(toCorrect)))));
-    // Back from the message, ready to be typed over. The focus is in the box before the window
-    // is active again, so that the box, not the button, is what a screen reader names first.
+                               outcome.progress, words::CaptionOf(toCorrect)))),
+                           [this, toCorrect] { ReturnTo(toCorrect); });
+}
+
+void Form1::ReturnTo(calc::Input toCorrect) {
+    // Ready to be typed over. The focus is in the box before the window is active again, so
+    // that the box, not the button, is what a screen reader names first.
     QLineEdit* box = inputBoxes_[static_cast<std::size_t>(toCorrect)];
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();

@@ -40,6 +40,8 @@ private:
     /// Of the inputs a failed check rests on, the one the user edited last; the one it rests on
     /// most directly when the user edited none of them.
     calc::Input BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
+    /// Back from the error message, in the box to correct.
+    void ReturnTo(calc::Input toCorrect);
     void TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached);
     void AnnounceResults();
 

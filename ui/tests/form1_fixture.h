@@ -72,7 +72,11 @@ public:
         timer_.start(5);
     }
 
-    std::optional<Message> Take() { return std::exchange(message_, std::nullopt); }
+    // The message a click has just put up is taken at once, without waiting for the timer.
+    std::optional<Message> Take() {
+        Poll();
+        return std::exchange(message_, std::nullopt);
+    }
 
 private:
     void Poll() {
