@@ -56,6 +56,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торвелин."));
     layout_.SetFormSize(QSize(9720, 6930));
+    // The results and their captions; on a narrow screen they go below the inputs and the button.
+    layout_.SetSecondColumn(4560);
 
     // Created in tab order, which Qt follows: the button sits between the third input and the
     // fourth, as users of the form know it.

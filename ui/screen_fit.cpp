@@ -22,6 +22,11 @@ QMargins LikelyFrame(const QWidget* window) {
 QMargins FrameOf(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
+#ifdef Q_OS_WASM
+    // In a page Qt draws the frames itself, and a window it draws none for has none.
+    if (handle)
+        return frame;
+#endif
     return frame.isNull() ? LikelyFrame(window) : frame;
 }
 
@@ -31,39 +36,47 @@ QRect AvailableArea(const QWidget* window) {
 }
 
 // Lays the window out again when the room it has on its screen is other than it was laid out
-// for: once the window manager has framed it, and when it moves to another screen.
+// for: once the window manager has framed it, when it moves to another screen, and when its
+// screen's area changes (a browser's page resized, a phone turned, its keyboard shown).
 class ScreenKeeper : public QObject {
 public:
     ScreenKeeper(QWidget* window, std::function<void()> relayout)
         : QObject(window), window_(window), relayout_(std::move(relayout)),
-          room_(RoomOnScreen(window)) {}
+          room_(RoomOnScreen(window)) {
+        WatchScreen();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_)
             return false;
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             Keep(true);
-        else if (event->type() == QEvent::Move || event->type() == QEvent::ScreenChangeInternal)
+        } else if (event->type() == QEvent::ScreenChangeInternal) {
+            WatchScreen();
             Keep(false);
+        } else if (event->type() == QEvent::Move) {
+            Keep(false);
+        }
         return false;
     }
 
 private:
+    void WatchScreen() {
+        disconnect(screenWatch_);
+        if (QScreen* screen = window_->screen())
+            screenWatch_ =
+                connect(screen, &QScreen::availableGeometryChanged, this, [this] { Keep(true); });
+    }
+
     // Moves the window onto its screen only as it is shown or laid out again: where the user
     // drags it stays the user's choice.
     void Keep(bool showing) {
         const QSize room = RoomOnScreen(window_);
-        bool laidOut = false;
-        if (room != room_) {
-            // A window smaller than its room both ways was not bounded by it, and is laid out
-            // again only if the new room is too small for it.
-            const QSize size = window_->size();
-            const bool bounded = size.width() >= room_.width() || size.height() >= room_.height();
+        const bool laidOut = room != room_;
+        if (laidOut) {
             room_ = room;
-            laidOut = bounded || size.width() > room.width() || size.height() > room.height();
-            if (laidOut)
-                relayout_();
+            relayout_();
         }
         if (showing || laidOut)
             MoveOntoScreen();
@@ -86,6 +99,7 @@ private:
     QWidget* window_;
     std::function<void()> relayout_;
     QSize room_;
+    QMetaObject::Connection screenWatch_;
 };
 
 } // namespace

@@ -71,10 +71,58 @@ double TwipsLayout::Apply(QWidget* form) const {
 
 double TwipsLayout::Apply(QWidget* form, QSize room) const {
     const double fontScale = FontScale(form);
-    const double largest = room.isEmpty() ? kLargestScale : LargestScaleWithin(room);
+    const Arrangement sideBySide = SideBySide();
+    if (room.isEmpty() || secondColumnLeft_ == 0)
+        return Lay(form, sideBySide, fontScale, room);
+    const Arrangement oneColumn = OneColumn();
+    return Lay(form, Chosen(room, fontScale, sideBySide, oneColumn), fontScale, room);
+}
+
+TwipsLayout::Arrangement TwipsLayout::SideBySide() const {
+    Arrangement arrangement{formTwips_, {}};
+    for (const Placement& placement : placements_)
+        arrangement.twips.append(placement.twips);
+    return arrangement;
+}
+
+// The second column moved below the first, its left edge on the first's, as far below it as the
+// first stands below the form's top; the form as large as the column with its margins.
+TwipsLayout::Arrangement TwipsLayout::OneColumn() const {
+    QRect first;
+    QRect second;
+    for (const Placement& placement : placements_)
+        (placement.twips.left() < secondColumnLeft_ ? first : second) |= placement.twips;
+    const QPoint shift(first.left() - second.left(),
+                       first.bottom() + 1 + first.top() - second.top());
+    Arrangement arrangement;
+    QRect extent;
+    for (const Placement& placement : placements_) {
+        const bool inSecond = placement.twips.left() >= secondColumnLeft_;
+        arrangement.twips.append(inSecond ? placement.twips.translated(shift) : placement.twips);
+        extent |= arrangement.twips.back();
+    }
+    arrangement.formTwips = {extent.right() + 1 + extent.left(),
+                             extent.bottom() + 1 + extent.top()};
+    return arrangement;
+}
+
+// Side by side wherever the room takes that at the font's size; otherwise in one column where
+// that keeps the text larger.
+const TwipsLayout::Arrangement& TwipsLayout::Chosen(QSize room, double fontScale,
+                                                    const Arrangement& sideBySide,
+                                                    const Arrangement& oneColumn) const {
+    const double sideBySideScale = LargestScaleWithin(sideBySide, room);
+    if (sideBySideScale >= fontScale)
+        return sideBySide;
+    return LargestScaleWithin(oneColumn, room) > sideBySideScale ? oneColumn : sideBySide;
+}
+
+double TwipsLayout::Lay(QWidget* form, const Arrangement& arrangement, double fontScale,
+                        QSize room) const {
+    const double largest = room.isEmpty() ? kLargestScale : LargestScaleWithin(arrangement, room);
     // The least scale at or above the font's at which everything shows whole.
     for (double scale = fontScale; scale <= std::min(largest, kLargestScale); scale += kScaleStep) {
-        Place(form, scale, room);
+        Place(form, arrangement, scale, room);
         if (Fits(form))
             return scale;
     }
@@ -84,36 +132,36 @@ double TwipsLayout::Apply(QWidget* form, QSize room) const {
     // still shows whole.
     const double start = std::min(fontScale, largest);
     for (double scale = start; scale >= kSmallestScale; scale -= kScaleStep) {
-        Place(form, scale, room);
+        Place(form, arrangement, scale, room);
         if (Fits(form))
             return scale;
     }
     // Nothing shows whole in so small a room; the window at least stays within it.
-    Place(form, start, room);
+    Place(form, arrangement, start, room);
     return start;
 }
 
 // The controls' extent with the form's left and top margins repeated right and below them.
-QSize TwipsLayout::ContentSize(double scale) const {
+QSize TwipsLayout::ContentSize(const Arrangement& arrangement, double scale) {
     QRect extent;
-    for (const Placement& placement : placements_)
-        extent |= placement.twips;
+    for (const QRect& twips : arrangement.twips)
+        extent |= twips;
     return {ScaledTwips(extent.right() + 1 + extent.left(), scale),
             ScaledTwips(extent.bottom() + 1 + extent.top(), scale)};
 }
 
 // As large as the twips say, less what the room lacks, but never smaller than the controls need.
-QSize TwipsLayout::FormSize(double scale, QSize room) const {
-    const QSize full(ScaledTwips(formTwips_.width(), scale),
-                     ScaledTwips(formTwips_.height(), scale));
+QSize TwipsLayout::FormSize(const Arrangement& arrangement, double scale, QSize room) {
+    const QSize full(ScaledTwips(arrangement.formTwips.width(), scale),
+                     ScaledTwips(arrangement.formTwips.height(), scale));
     if (room.isEmpty())
         return full;
-    return full.boundedTo(room).expandedTo(ContentSize(scale));
+    return full.boundedTo(room).expandedTo(ContentSize(arrangement, scale));
 }
 
-double TwipsLayout::LargestScaleWithin(QSize room) const {
+double TwipsLayout::LargestScaleWithin(const Arrangement& arrangement, QSize room) {
     const auto within = [&](double scale) {
-        const QSize content = ContentSize(scale);
+        const QSize content = ContentSize(arrangement, scale);
         return content.width() <= room.width() && content.height() <= room.height();
     };
     double scale = kLargestScale;
@@ -122,12 +170,13 @@ double TwipsLayout::LargestScaleWithin(QSize room) const {
     return scale;
 }
 
-void TwipsLayout::Place(QWidget* form, double scale, QSize room) const {
-    form->setFixedSize(FormSize(scale, room));
+void TwipsLayout::Place(QWidget* form, const Arrangement& arrangement, double scale,
+                        QSize room) const {
+    form->setFixedSize(FormSize(arrangement, scale, room));
     QList<QWidget*> controls;
-    for (const Placement& placement : placements_) {
-        placement.control->setGeometry(ScaledRect(placement.twips, scale));
-        controls.append(placement.control);
+    for (qsizetype i = 0; i < placements_.size(); ++i) {
+        placements_[i].control->setGeometry(ScaledRect(arrangement.twips[i], scale));
+        controls.append(placements_[i].control);
     }
     // The captions are fitted once all controls stand where they belong.
     for (QWidget* control : controls)

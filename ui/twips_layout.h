@@ -16,12 +16,18 @@ class QWidget;
 /// fit. Captions that need a little more room than their label grow into free space first.
 ///
 /// Where the room is smaller than the scaled form, the form's empty part, right of and below
-/// its controls, gives way first; then the scale, the controls closer together, as long as every
-/// text still shows whole.
+/// its controls, gives way first; then, where the form has a second column and the room takes
+/// the two one below the other, the second goes below the first; then the scale, the controls
+/// closer together, as long as every text still shows whole.
 class TwipsLayout {
 public:
     void SetFormSize(QSize twips) { formTwips_ = twips; }
     void Add(QWidget* control, QRect twips) { placements_.append({control, twips}); }
+    /// The controls whose twips start at or right of @p left form the form's second column.
+    /// Where the room is too narrow for the two side by side at the font's size but would take
+    /// them one below the other, the second column goes below the first, so that the form reads
+    /// top to bottom in one column and its text keeps its size.
+    void SetSecondColumn(int left) { secondColumnLeft_ = left; }
 
     /// Lays the form out for its current font, within the room its window has on its screen;
     /// returns the scale it took.
@@ -31,17 +37,29 @@ public:
     double Apply(QWidget* form, QSize room) const;
 
 private:
+    /// Where the form and its controls stand at scale 1, in twips.
+    struct Arrangement {
+        QSize formTwips;
+        QList<QRect> twips; // in the order of placements_
+    };
+
+    Arrangement SideBySide() const;
+    Arrangement OneColumn() const;
+    const Arrangement& Chosen(QSize room, double fontScale, const Arrangement& sideBySide,
+                              const Arrangement& oneColumn) const;
+    double Lay(QWidget* form, const Arrangement& arrangement, double fontScale, QSize room) const;
+    static QSize FormSize(const Arrangement& arrangement, double scale, QSize room);
+    static QSize ContentSize(const Arrangement& arrangement, double scale);
+    static double LargestScaleWithin(const Arrangement& arrangement, QSize room);
+    void Place(QWidget* form, const Arrangement& arrangement, double scale, QSize room) const;
+    bool Fits(const QWidget* form) const;
+
     struct Placement {
         QWidget* control;
         QRect twips;
     };
 
-    QSize FormSize(double scale, QSize room) const;
-    QSize ContentSize(double scale) const;
-    double LargestScaleWithin(QSize room) const;
-    void Place(QWidget* form, double scale, QSize room) const;
-    bool Fits(const QWidget* form) const;
-
     QSize formTwips_;
     QList<Placement> placements_;
+    int secondColumnLeft_ = 0; // 0: the form has one column only
 };

@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 class ScreenFitTest : public QObject {
@@ -24,6 +27,8 @@ private slots:
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
     void referenceFontOnALargeScreenKeepsTheTwips();
+    void narrowScreenTakesOneColumn_data();
+    void narrowScreenTakesOneColumn();
 
 private:
     QFont defaultFont_;
@@ -47,6 +52,40 @@ std::unique_ptr<Form1> ShownOn(QScreen* screen) {
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     return form;
+}
+
+// Within the screen's available area, frame and all.
+QString OutsideOf(const QRect& area, const QWidget* form) {
+    const QRect frame = form->frameGeometry();
+    if (area.contains(frame))
+        return {};
+    return QStringLiteral("the window with its frame, %1 x %2 at %3, %4, leaves the screen's "
+                          "available area %5 x %6 at %7, %8")
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(area.x())
+        .arg(area.y());
+}
+
+// Each caption, the button's text and a line of each box whole, within the window, and no
+// control over another.
+void EveryControlShowsWhole(const QWidget* form) {
+    const auto controls = ControlsOf(form);
+    QCOMPARE(controls.size(), 17);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString missing = Missing(controls[i]);
+        QVERIFY2(missing.isEmpty(), qPrintable(controls[i]->objectName() + ": " + missing));
+        QVERIFY2(form->rect().contains(controls[i]->geometry()),
+                 qPrintable(controls[i]->objectName() + " reaches past the window"));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(
+                !controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+    }
 }
 
 QRect Extent(const QWidget* form) {
@@ -104,30 +143,10 @@ void ScreenFitTest::windowFitsTheScreen() {
           form->frameGeometry().width(), form->frameGeometry().height(),
           roomy->frameGeometry().width(), roomy->frameGeometry().height());
 
-    QTRY_VERIFY2(
-        area.contains(form->frameGeometry()),
-        qPrintable(QStringLiteral("the window with its frame, %1 x %2 at %3, %4, leaves the "
-                                  "screen's available area %5 x %6 at %7, %8")
-                       .arg(form->frameGeometry().width())
-                       .arg(form->frameGeometry().height())
-                       .arg(form->frameGeometry().x())
-                       .arg(form->frameGeometry().y())
-                       .arg(area.width())
-                       .arg(area.height())
-                       .arg(area.x())
-                       .arg(area.y())));
-    const auto controls = ControlsOf(form.get());
-    QCOMPARE(controls.size(), 17);
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QString missing = Missing(controls[i]);
-        QVERIFY2(missing.isEmpty(), qPrintable(controls[i]->objectName() + ": " + missing));
-        QVERIFY2(form->rect().contains(controls[i]->geometry()),
-                 qPrintable(controls[i]->objectName() + " reaches past the window"));
-        for (qsizetype j = i + 1; j < controls.size(); ++j)
-            QVERIFY2(
-                !controls[i]->geometry().intersects(controls[j]->geometry()),
-                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
-    }
+    QTRY_VERIFY2(OutsideOf(area, form.get()).isEmpty(), qPrintable(OutsideOf(area, form.get())));
+    EveryControlShowsWhole(form.get());
+    if (QTest::currentTestFailed())
+        return;
 
     // The empty part gives way first: where the controls as the font places them fit the room,
     // with the form's margins repeated right of and below them, they stand where they stand with
@@ -167,6 +186,48 @@ void ScreenFitTest::referenceFontOnALargeScreenKeepsTheTwips() {
         else
             QCOMPARE(control->geometry(), expected);
     }
+}
+
+void ScreenFitTest::narrowScreenTakesOneColumn_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("points");
+    QTest::newRow("a phone, 390 x 844, 9 pt") << "390x844" << 9;
+    QTest::newRow("a tablet upright, 768 x 1024, 14 pt") << "768x1024" << 14;
+}
+
+// Too narrow for the results beside the inputs: one column, the inputs with their captions,
+// the button, then the results with theirs, in the order Tab visits them, and the text at the
+// font's size.
+void ScreenFitTest::narrowScreenTakesOneColumn() {
+    QFETCH(QString, screen);
+    QFETCH(int, points);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    QScreen* target = ScreenNamed(screen);
+    QVERIFY(target);
+    const auto form = ShownOn(target);
+    QVERIFY(form);
+    QTRY_VERIFY2(OutsideOf(target->availableGeometry(), form.get()).isEmpty(),
+                 qPrintable(OutsideOf(target->availableGeometry(), form.get())));
+    EveryControlShowsWhole(form.get());
+    if (QTest::currentTestFailed())
+        return;
+
+    const QWidget* previous = nullptr;
+    for (const char* name :
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text6", "Text7", "Text8"}) {
+        const QWidget* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (previous) {
+            QVERIFY2(control->x() == previous->x(), name);
+            QVERIFY2(control->y() > previous->geometry().bottom(), name);
+        }
+        previous = control;
+    }
+    // Not shrunk: a box at least as tall as its 495 twips, 33 px at 9 pt, grown with the font's
+    // line height.
+    const double lineScale = std::max(1.0, QFontMetricsF(form->font()).height() / 14.0);
+    QVERIFY2(form->findChild<QWidget*>("Text1")->height() >= std::floor(33 * lineScale),
+             qPrintable(QString::number(form->findChild<QWidget*>("Text1")->height())));
 }
 
 QTEST_MAIN(ScreenFitTest)
