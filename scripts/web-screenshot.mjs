@@ -1,5 +1,5 @@
 // Screenshots of the page in headless Chromium: the results of the example on a desktop screen
-// (1280×800) and the start on a phone's (390×844, touch).
+// (1280×800) and on a phone's (390×844, touch), where the form takes one column.
 // Usage: node scripts/web-screenshot.mjs [SITE] [OUTPUT_DIR]  (build/web/site, docs)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -22,6 +22,8 @@ try {
   const phone = await openPage(browser, server.url,
                                { width: 390, height: 844, isMobile: true, hasTouch: true });
   await waitForForm(phone);
+  await press(phone, "Tab", 3);
+  await phone.keyboard.press("Space");
   await phone.screenshot({ path: path.join(out, "web-390x844.png") });
 } finally {
   await browser.close();

@@ -29,7 +29,8 @@ build_gtest() {
 cached "$gtest" build_gtest
 
 start=$SECONDS
-cmake --preset web -DGTest_DIR="$gtest/lib/cmake/GTest"
+# Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.
+cmake --preset web --fresh -DGTest_DIR="$gtest/lib/cmake/GTest"
 cmake --build --preset web
 echo "web.sh: built in $((SECONDS - start)) s"
 ctest --preset web

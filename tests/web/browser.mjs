@@ -132,3 +132,47 @@ export async function focusInApplication(page) {
     (document.activeElement?.id === "screen" ||
      document.activeElement?.previousElementSibling?.id === "screen"));
 }
+
+/// The text boxes as a user sees them: the white fields of the screenshot (the form is grey, a
+/// box's field white), each as its field's rectangle in CSS pixels, top to bottom. A field cut
+/// by the edge of the view is not whole and is left out; so are the white specks of selected
+/// text.
+export async function boxesOnScreen(page) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const { width, height } = image;
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, width, height).data;
+    const white = (i) => pixels[4 * i] === 255 && pixels[4 * i + 1] === 255 && pixels[4 * i + 2] === 255;
+    const seen = new Uint8Array(width * height);
+    const boxes = [];
+    for (let start = 0; start < width * height; ++start) {
+      if (seen[start] || !white(start)) continue;
+      let [left, top, right, bottom] = [width, height, -1, -1];
+      const stack = [start];
+      seen[start] = 1;
+      while (stack.length) {
+        const i = stack.pop();
+        const x = i % width;
+        const y = (i - x) / width;
+        [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+        for (const [nx, ny] of [[x - 1, y], [x + 1, y], [x, y - 1], [x, y + 1]]) {
+          const n = ny * width + nx;
+          if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[n] && white(n)) {
+            seen[n] = 1;
+            stack.push(n);
+          }
+        }
+      }
+      const whole = left > 0 && top > 0 && right < width - 1 && bottom < height - 1;
+      if (whole && right - left >= 20 && bottom - top >= 10)
+        boxes.push({ left, top, width: right - left + 1, height: bottom - top + 1 });
+    }
+    return boxes.sort((a, b) => a.top - b.top || a.left - b.left);
+  }, png);
+}

@@ -1,5 +1,6 @@
 // The built site served, and Chromium started, for the tests of one file, both stopped after
-// them; openForm() opens the page and waits until its form takes keys.
+// them; openForm() opens the page (in a viewport of openPage's options) and waits until its form
+// takes keys.
 import { after, before } from "node:test";
 import { launchChromium, openPage, serve, waitForForm } from "./browser.mjs";
 
@@ -15,8 +16,8 @@ export function siteInChromium() {
     await site?.stop();
   });
   return {
-    async openForm() {
-      const page = await openPage(browser, site.url);
+    async openForm(viewport) {
+      const page = await openPage(browser, site.url, viewport);
       await waitForForm(page);
       return page;
     },
