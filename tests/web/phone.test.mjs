@@ -11,15 +11,25 @@ const { openForm } = siteInChromium();
 const near = (a, b) => Math.abs(a - b) <= 2;
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 
+// As designed: five inputs at one left edge, three results at another, right of them.
+function sideBySide(boxes) {
+  const left = Math.min(...boxes.map((box) => box.left));
+  const inputs = boxes.filter((box) => near(box.left, left));
+  const results = boxes.filter((box) => box.left > left + 2 * inputs[0].width);
+  return boxes.length === 8 && inputs.length === 5 && results.length === 3 &&
+    results.every((box) => near(box.left, results[0].left));
+}
+
+// One column, whole: eight boxes, each below the one before, at one left edge.
+function inOneColumn(boxes) {
+  return boxes.length === 8 && boxes.every((box, i) => near(box.left, boxes[0].left) &&
+    (i === 0 || box.top >= boxes[i - 1].top + boxes[i - 1].height));
+}
+
 test("on a desktop's screen the results stand beside the inputs, as designed", async () => {
   const page = await openForm({ width: 1280, height: 800 });
   const boxes = await boxesOnScreen(page);
-  assert.equal(boxes.length, 8, JSON.stringify(boxes));
-  const left = Math.min(...boxes.map((box) => box.left));
-  const inputs = boxes.filter((box) => near(box.left, left));
-  const results = boxes.filter((box) => box.left > left + 2 * boxes[0].width);
-  assert.equal(inputs.length, 5, JSON.stringify(boxes));
-  assert.equal(results.length, 3, JSON.stringify(boxes));
+  assert.ok(sideBySide(boxes), JSON.stringify(boxes));
   await page.close();
 });
 
@@ -43,6 +53,17 @@ test("on a phone's screen every box is whole, in one column, at the desktop's si
                                                   `${heights(boxes)} against ${designedHeights}`));
   const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= phone.width, `the page is ${scrollWidth} px wide`);
+  await page.close();
+});
+
+test("a phone turned takes one column upright and two on its side", async () => {
+  const landscape = { width: 844, height: 390, isMobile: true, hasTouch: true };
+  const page = await openForm(landscape);
+  assert.ok(sideBySide(await boxesOnScreen(page)));
+  await page.setViewport({ ...phone, deviceScaleFactor: 1 });
+  await waitFor("one column", async () => inOneColumn(await boxesOnScreen(page)), 10000);
+  await page.setViewport({ ...landscape, deviceScaleFactor: 1 });
+  await waitFor("two columns", async () => sideBySide(await boxesOnScreen(page)), 10000);
   await page.close();
 });
 
