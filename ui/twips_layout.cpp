@@ -110,7 +110,7 @@ TwipsLayout::Arrangement TwipsLayout::OneColumn() const {
 // that keeps the text larger.
 const TwipsLayout::Arrangement& TwipsLayout::Chosen(QSize room, double fontScale,
                                                     const Arrangement& sideBySide,
-                                                    const Arrangement& oneColumn) const {
+                                                    const Arrangement& oneColumn) {
     const double sideBySideScale = LargestScaleWithin(sideBySide, room);
     if (sideBySideScale >= fontScale)
         return sideBySide;

@@ -24,9 +24,9 @@ public:
     void SetFormSize(QSize twips) { formTwips_ = twips; }
     void Add(QWidget* control, QRect twips) { placements_.append({control, twips}); }
     /// The controls whose twips start at or right of @p left form the form's second column.
-    /// Where the room is too narrow for the two side by side at the font's size but would take
-    /// them one below the other, the second column goes below the first, so that the form reads
-    /// top to bottom in one column and its text keeps its size.
+    /// Where the room is too narrow for the two side by side at the font's size, and one below
+    /// the other keeps the form larger, the second column goes below the first: the form reads
+    /// top to bottom in one column, its text at the font's size where the room takes that.
     void SetSecondColumn(int left) { secondColumnLeft_ = left; }
 
     /// Lays the form out for its current font, within the room its window has on its screen;
@@ -45,8 +45,8 @@ private:
 
     Arrangement SideBySide() const;
     Arrangement OneColumn() const;
-    const Arrangement& Chosen(QSize room, double fontScale, const Arrangement& sideBySide,
-                              const Arrangement& oneColumn) const;
+    static const Arrangement& Chosen(QSize room, double fontScale, const Arrangement& sideBySide,
+                                     const Arrangement& oneColumn);
     double Lay(QWidget* form, const Arrangement& arrangement, double fontScale, QSize room) const;
     static QSize FormSize(const Arrangement& arrangement, double scale, QSize room);
     static QSize ContentSize(const Arrangement& arrangement, double scale);
