@@ -1,7 +1,7 @@
 // Installable and offline: the manifest, the files kept on the first visit, the page opened and
 // calculating with the network off, and a new release replacing the kept files.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { copy, copySite, launchChromium, openPage, press, serve, waitFor,
@@ -65,23 +65,45 @@ test("the manifest names the program in Russian, with its icons", async () => {
   }
 });
 
+// The site served for one test, and stopped after it whether it passes or not: a server left
+// running would keep the test file from ending.
+async function withSite(folder, body) {
+  const site = await serve(folder);
+  try {
+    await body(site);
+  } finally {
+    await site.stop();
+  }
+}
+
+// A file of a later release: rewritten, and dated a minute after it was. A server answers the
+// browser's conditional request by the file's time, to the second, so a file rewritten within
+// the second it was fetched in would still count as unchanged.
+function release(file, change) {
+  const before = statSync(file).mtimeMs;
+  writeFileSync(file, change(readFileSync(file, "utf8")));
+  const later = new Date(before + 60000);
+  utimesSync(file, later, later);
+}
+
 test("Chromium finds the page installable", async () => {
-  const site = await serve(process.env.TORVELIN_SITE);
-  const page = await openPage(browser, site.url);
-  await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
-  const cdp = await page.createCDPSession();
-  const manifest = await cdp.send("Page.getAppManifest");
-  assert.deepEqual(manifest.errors, []);
-  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
-  await page.close();
-  await site.stop();
+  await withSite(process.env.TORVELIN_SITE, async (site) => {
+    const page = await openPage(browser, site.url);
+    await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+    await page.close();
+  });
 });
 
 test("after the first visit the page opens and calculates with the network off", async () => {
-  const site = await serve(process.env.TORVELIN_SITE);
-  const page = await openPage(browser, site.url);
-  await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
-  await site.stop(); // nothing answers at the address any more
+  let page;
+  await withSite(process.env.TORVELIN_SITE, async (site) => {
+    page = await openPage(browser, site.url);
+    await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
+  }); // nothing answers at the address any more
   await page.setOfflineMode(true);
   await page.reload();
   assert.equal(await calculatesTheExample(page), "314");
@@ -90,26 +112,29 @@ test("after the first visit the page opens and calculates with the network off",
 
 test("a new release replaces the kept files", async () => {
   const copied = copySite(process.env.TORVELIN_SITE);
-  const site = await serve(copied.folder);
-  const page = await openPage(browser, site.url);
-  const files = servedFiles(copied.folder);
-  const first = await waitUntilKept(page, files);
+  try {
+    await withSite(copied.folder, async (site) => {
+      const page = await openPage(browser, site.url);
+      const files = servedFiles(copied.folder);
+      const first = await waitUntilKept(page, files);
 
-  // The next release: another page and so another hash in the service worker's cache name.
-  const pagePath = path.join(copied.folder, "index.html");
-  writeFileSync(pagePath, readFileSync(pagePath, "utf8").replace("<body>", "<body><!-- next -->"));
-  const workerPath = path.join(copied.folder, "service-worker.js");
-  const hash = /-([0-9a-f]{16})$/;
-  assert.match(first, hash);
-  const next = first.replace(hash, "-0123456789abcdef");
-  writeFileSync(workerPath, readFileSync(workerPath, "utf8").replace(first.match(hash)[1], "0123456789abcdef"));
+      // The next release: another page and so another hash in the service worker's cache name.
+      release(path.join(copied.folder, "index.html"),
+              (text) => text.replace("<body>", "<body><!-- next -->"));
+      const hash = /-([0-9a-f]{16})$/;
+      assert.match(first, hash);
+      const next = first.replace(hash, "-0123456789abcdef");
+      release(path.join(copied.folder, "service-worker.js"),
+              (text) => text.replace(first.match(hash)[1], "0123456789abcdef"));
 
-  await page.reload(); // the browser checks the service worker on each visit
-  await waitUntilKept(page, files, next); // and the old cache gone
-  await page.reload();
-  assert.match(await page.content(), /<!-- next -->/);
-  assert.equal(await calculatesTheExample(page), "314");
-  await page.close();
-  await site.stop();
-  copied.remove();
+      await page.reload(); // the browser checks the service worker on each visit
+      await waitUntilKept(page, files, next); // and the old cache gone
+      await page.reload();
+      assert.match(await page.content(), /<!-- next -->/);
+      assert.equal(await calculatesTheExample(page), "314");
+      await page.close();
+    });
+  } finally {
+    copied.remove();
+  }
 });
