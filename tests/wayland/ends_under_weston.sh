@@ -45,7 +45,8 @@ hangs=0 failures=0
 for way in "straight after start" "after an error message"; do
     hung_before=$hangs
     for ((i = 1; i <= closes; i++)); do
-        QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>&1 &
+        # What the program says is shown only where a run goes wrong.
+        QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>"$runtime/program.err" &
         pid=$!
         wait_for 20 toplevels_are 1 || fail "the window did not appear ($way, run $i)"
         if [[ $way == "after an error message" ]]; then
@@ -71,6 +72,7 @@ for way in "straight after start" "after an error message"; do
         if ((status != 0)); then
             failures=$((failures + 1))
             echo "ends_under_weston: run $i ($way): exit code $status" >&2
+            sed 's/^/    /' "$runtime/program.err" >&2
         fi
     done
     echo "ends_under_weston: closed $closes times $way: $((hangs - hung_before)) hung"
