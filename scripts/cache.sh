@@ -14,3 +14,17 @@ cached() { # FOLDER COMMAND...: runs COMMAND to fill FOLDER, unless a finished b
     "$@"
     touch "$folder/.complete"
 }
+
+# build_googletest FOLDER CONFIGURE...: builds GoogleTest from the source Debian's googletest
+# ships and installs it into FOLDER; CONFIGURE is the cmake command with the platform's own
+# options (a toolchain, or emcmake in front).
+build_googletest() {
+    local folder=$1
+    shift
+    rm -rf "$folder-work"
+    "$@" -S /usr/src/googletest -B "$folder-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$folder" >/dev/null
+    cmake --build "$folder-work"
+    cmake --install "$folder-work" >/dev/null
+    rm -rf "$folder-work"
+}

@@ -18,15 +18,7 @@ export TORVELIN_QT_WEB
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gtest_key=$( (emcc --version | head -n1; echo -fexceptions) | sha256sum | cut -c1-12)
 gtest=$TORVELIN_CACHE/googletest-web-${gtest_version//[^A-Za-z0-9.]/_}-$gtest_key
-build_gtest() {
-    rm -rf "$gtest-work"
-    emcmake cmake -S /usr/src/googletest -B "$gtest-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS=-fexceptions -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-    cmake --build "$gtest-work"
-    cmake --install "$gtest-work" >/dev/null
-    rm -rf "$gtest-work"
-}
-cached "$gtest" build_gtest
+cached "$gtest" build_googletest "$gtest" emcmake cmake -DCMAKE_CXX_FLAGS=-fexceptions
 
 start=$SECONDS
 # Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.

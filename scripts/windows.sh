@@ -19,16 +19,8 @@ qt=$(bash "$root/scripts/windows-qt.sh")
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gtest=$TORVELIN_CACHE/googletest-windows-${gtest_version//[^A-Za-z0-9.]/_}
-build_gtest() {
-    rm -rf "$gtest-work"
-    cmake -S /usr/src/googletest -B "$gtest-work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake" -DBUILD_GMOCK=OFF \
-        -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-    cmake --build "$gtest-work"
-    cmake --install "$gtest-work" >/dev/null
-    rm -rf "$gtest-work"
-}
-cached "$gtest" build_gtest
+cached "$gtest" build_googletest "$gtest" \
+    cmake -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake"
 
 start=$SECONDS
 # Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.
