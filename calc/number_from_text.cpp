@@ -1,3 +1,4 @@
+#include "calc/blank.h"
 #include "calc/conversions.h"
 #include "calc/number_extent.h"
 
@@ -43,22 +44,6 @@ const char* EndOfDigits(const char* p, const char* end) {
     return p;
 }
 
-// Bytes of the blank at p: space, tab, LF, CR, U+00A0 or U+202F in UTF-8; 0 for anything else.
-std::size_t BlankLength(const char* p, const char* end) {
-    if (p == end)
-        return 0;
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
-        return 1;
-    const auto left = end - p;
-    if (c == 0xC2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xA0)
-        return 2;
-    if (c == 0xE2 && left >= 3 && static_cast<unsigned char>(p[1]) == 0x80 &&
-        static_cast<unsigned char>(p[2]) == 0xAF)
-        return 3;
-    return 0;
-}
-
 // Where the number lies in the text: its sign apart, the rest from the first digit or point on.
 struct NumberSpan {
     const char* begin = nullptr;
@@ -98,7 +83,8 @@ public:
 private:
     bool SkipBlanks() {
         const char* start = pos_;
-        while (const std::size_t length = BlankLength(pos_, end_))
+        while (const std::size_t length =
+                   BlankLength({pos_, static_cast<std::size_t>(end_ - pos_)}))
             pos_ += length;
         return pos_ != start;
     }
@@ -200,7 +186,7 @@ std::string WithoutBlanks(const char* begin, const char* end) {
     std::string compact;
     compact.reserve(static_cast<std::size_t>(end - begin));
     for (const char* p = begin; p < end;) {
-        if (const std::size_t length = BlankLength(p, end)) {
+        if (const std::size_t length = BlankLength({p, static_cast<std::size_t>(end - p)})) {
             p += length;
         } else {
             compact.push_back(*p);

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "announcement.h"
+#include "box_explanation.h"
 #include "box_keys.h"
 #include "calc/conversions.h"
 #include "calc/motor.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <array>
@@ -102,21 +104,26 @@ void Form1::WireBoxes() {
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
         QLineEdit* box = inputBoxes_[i];
         box->installEventFilter(keys);
-        connect(box, &QLineEdit::textEdited, this, [this, i] { lastEdit_[i] = ++edits_; });
-        const auto tellWhatIsRead = [box] {
-            const QString hint = FromUtf8(words::ReadHint(box->text().toStdString()));
-            box->setToolTip(hint);
-            box->setAccessibleDescription(hint);
+        auto* explanation = new BoxExplanation(box, BoxExplanation::Mark::WhileExplained);
+        const auto tellWhatIsRead = [box, explanation] {
+            explanation->Set(FromUtf8(words::ReadHint(box->text().toStdString())));
         };
-        connect(box, &QLineEdit::textChanged, this, tellWhatIsRead);
         tellWhatIsRead();
+        // Any change after the example values is the user's: typed, pasted, dropped, undone or
+        // set by an assistive technology (which sets the text without a key).
+        connect(box, &QLineEdit::textChanged, this, [this, i, tellWhatIsRead] {
+            lastEdit_[i] = ++edits_;
+            tellWhatIsRead();
+        });
     }
-    for (QLineEdit* box : outputBoxes_) {
+    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+        QLineEdit* box = outputBoxes_[i];
         box->installEventFilter(keys);
-        // A formula tells how the calculation formed the box's text, not what a user typed.
-        connect(box, &QLineEdit::textEdited, this, [box] {
-            box->setToolTip({});
-            box->setAccessibleDescription({});
+        formulas_[i] = new BoxExplanation(box, BoxExplanation::Mark::None);
+        // A formula tells how the calculation formed the box's text, not what a user put there.
+        connect(box, &QLineEdit::textChanged, this, [this, i] {
+            if (!writingResults_)
+                formulas_[i]->Set({});
         });
     }
 }
@@ -175,6 +182,7 @@ void Form1::Command1_Click() {
     const calc::Outcome outcome =
         calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
             const auto index = static_cast<std::size_t>(quantity);
+            const QScopedValueRollback writing(writingResults_, true);
             outputBoxes_[index]->setText(QString::fromStdString(text));
             reached = index + 1;
         });
@@ -216,8 +224,7 @@ void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t
         const QString formula = i < reached ? FromUtf8(words::KeptTogether(words::FormulaOf(
                                                   static_cast<calc::Output>(i), progress)))
                                             : QString();
-        outputBoxes_[i]->setToolTip(formula);
-        outputBoxes_[i]->setAccessibleDescription(formula);
+        formulas_[i]->Set(formula);
     }
 }
 

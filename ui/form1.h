@@ -12,6 +12,7 @@
 #include <vector>
 
 class Announcement;
+class BoxExplanation;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,8 +38,8 @@ private:
     /// Ties the boxes to the quantities they hold and to what they tell of them.
     void WireBoxes();
     void Command1_Click();
-    /// Of the inputs a failed check rests on, the one the user edited last; the one it rests on
-    /// most directly when the user edited none of them.
+    /// Of the inputs a failed check rests on, the one the user changed last; the one it rests on
+    /// most directly when the user changed none of them.
     calc::Input BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
     /// Back from the error message, in the box to correct.
     void ReturnTo(calc::Input toCorrect);
@@ -54,10 +55,12 @@ private:
     QLineEdit* Text6;
     QLineEdit* Text7;
     QLineEdit* Text8;
-    std::array<QLineEdit*, 5> inputBoxes_{};  // F, p, U, X and P, in the order of calc::Input
-    std::array<QLineEdit*, 3> outputBoxes_{}; // the results, in the order of calc::Output
-    std::array<std::uint64_t, 5> lastEdit_{}; // when the user last edited each input; 0: never
+    std::array<QLineEdit*, 5> inputBoxes_{};    // F, p, U, X and P, in the order of calc::Input
+    std::array<QLineEdit*, 3> outputBoxes_{};   // the results, in the order of calc::Output
+    std::array<BoxExplanation*, 3> formulas_{}; // how each result was formed
+    std::array<std::uint64_t, 5> lastEdit_{};   // when the user last changed each input; 0: never
     std::uint64_t edits_ = 0;
+    bool writingResults_ = false; // the calculation, not the user, is changing a result
     Announcement* announcement_;
     TwipsLayout layout_;
 };

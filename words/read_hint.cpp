@@ -1,5 +1,6 @@
 #include "words/read_hint.h"
 
+#include "calc/blank.h"
 #include "calc/conversions.h"
 #include "calc/number_extent.h"
 #include "words/decimal.h"
@@ -10,15 +11,20 @@ namespace {
 // Enough of what was left unread to recognise it, in characters.
 constexpr std::size_t kShownRest = 24;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+// Bytes of the blank with which the text ends; 0 when it ends with anything else.
+std::size_t TrailingBlankLength(std::string_view text) {
+    for (const std::size_t length : {1, 2, 3})
+        if (text.size() >= length && calc::BlankLength(text.substr(text.size() - length)) == length)
+            return length;
+    return 0;
 }
 
+// Without the blanks around it, as the calculation skips them.
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
+    while (const std::size_t length = calc::BlankLength(text))
+        text.remove_prefix(length);
+    while (const std::size_t length = TrailingBlankLength(text))
+        text.remove_suffix(length);
     return text;
 }
 

@@ -141,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "314 163 3\n",
                     ""},
+        // As a paste from a word processor or a web page brings it: a blank, as to the reading.
+        ProgramCase{"no_break_space_after_a_number",
+                    {"50\u00A0", "1", "370\u202F", "4", "1000"},
+                    0,
+                    "314 163 3\n",
+                    ""},
         ProgramCase{"no_pole_pairs",
                     {"50", "0", "370", "4", "1000"},
                     4,
@@ -324,6 +330,12 @@ INSTANTIATE_TEST_SUITE_P(
                         kHugeLine +
                         "50;1,5;370;4;1 000\r\n"
                         "100\t2;370\t4;1000"},
+        ProgramCase{"no_break_spaces_are_blanks",
+                    {"--table"},
+                    0,
+                    "50\u00A0\t1\t370\u202F\t4\t1\u00A0000\t314\t163\t3\t\n",
+                    kSummaryOfOneGoodRow,
+                    "50\u00A0;1;370\u202F;4;1\u00A0000\n"},
         ProgramCase{"header_only_before_the_first_row",
                     {"--table"},
                     0,

@@ -15,7 +15,22 @@
 
 namespace {
 
-using Edits = std::vector<std::pair<QString, QString>>; // box, text typed over its text
+// A box's text replaced: typed over, or set as an assistive technology or a dictation tool sets
+// it, through the box's accessible editable text, with no key.
+struct Edit {
+    QString box;
+    QString text;
+    bool byAssistiveTechnology = false;
+};
+using Edits = std::vector<Edit>;
+
+void SetAsAssistiveTechnologyDoes(QLineEdit* box, const QString& text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible && accessible->editableTextInterface());
+    accessible->editableTextInterface()->replaceText(
+        0, accessible->textInterface()->characterCount(), text);
+    QCOMPARE(box->text(), text);
+}
 
 // Counts how often a widget is shown: a screen reader speaks a notification each time.
 class ShowCounter : public QObject {
@@ -104,14 +119,26 @@ void EverydayUseTest::errorNamesTheBoxTheUserChanged_data() {
         << Edits{{"Text1", "0"}} << "Text1"
         << "Знаменатель момента двигателя 2 × ω × X = 2 × 0 × 4 равен нулю — проверьте поле "
            "«Частота тока».";
+    QTest::newRow("a frequency set by an assistive technology after the pole pairs were typed")
+        << Edits{{"Text2", "1.2"}, {"Text1", "1000", true}} << "Text1"
+        << "Знаменатель момента двигателя 2 × ω × X = 12560 × 4 = 50240 не помещается в диапазон "
+           "от -32768 до 32767 — проверьте поле «Частота тока».";
+    QTest::newRow("the pole pairs typed after a frequency set by an assistive technology")
+        << Edits{{"Text1", "1000", true}, {"Text2", "1.2"}} << "Text2"
+        << "Знаменатель момента двигателя 2 × ω × X = 12560 × 4 = 50240 не помещается в диапазон "
+           "от -32768 до 32767 — проверьте поле «Число пар полюсов».";
 }
 
 void EverydayUseTest::errorNamesTheBoxTheUserChanged() {
     QFETCH(Edits, edits);
     QFETCH(QString, box);
     QFETCH(QString, explanation);
-    for (const auto& [name, text] : edits)
-        TypeOver(name, text);
+    for (const Edit& edit : edits) {
+        if (edit.byAssistiveTechnology)
+            SetAsAssistiveTechnologyDoes(Box(edit.box), edit.text);
+        else
+            TypeOver(edit.box, edit.text);
+    }
     Click();
     const auto shown = watcher_->Take();
     QVERIFY(shown);
@@ -146,6 +173,14 @@ void EverydayUseTest::inputBoxTellsWhatItWasReadAs_data() {
                                         << "";
     QTest::newRow("grouped digits") << "1 000"
                                     << "";
+    // Blanks as a paste from a word processor or a web page brings them, which the calculation
+    // skips too.
+    QTest::newRow("number and a no-break space") << "50\u00A0"
+                                                 << "";
+    QTest::newRow("digits grouped by a narrow no-break space") << "1\u202F000\u202F"
+                                                               << "";
+    QTest::newRow("unit after a no-break space") << "50\u00A0Гц"
+                                                 << "Прочитано число 50, «Гц» не прочитано.";
     QTest::newRow("decimal comma")
         << "1,5"
         << "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.";
@@ -206,10 +241,10 @@ void EverydayUseTest::inputHintFollowsTypingInALongText() {
 void EverydayUseTest::resultBoxesTellHowTheyWereFormed() {
     Click();
     const QStringList formulas{
-        "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 1\n= 314",
+        "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 1\n= 314 рад/с",
         "M = 3 × U² ÷ (2 × ω × X)\n= 3 × 370² ÷ (2 × 314 × 4)\n= 410700 ÷ 2512 = 163.49…, после "
-        "округления 163",
-        "Mc = P ÷ ω\n= 1000 ÷ 314\n= 3.18…, после округления 3"};
+        "округления 163 Н·м",
+        "Mc = P ÷ ω\n= 1000 ÷ 314\n= 3.18…, после округления 3 Н·м"};
     const char* const results[] = {"Text6", "Text7", "Text8"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(Box(results[i])->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')), formulas[i]);
@@ -221,12 +256,16 @@ void EverydayUseTest::resultBoxesTellHowTheyWereFormed() {
     // A rounding tie goes to the even neighbour, and the formula says so.
     TypeOver("Text2", "4");
     Click();
-    QCOMPARE(Box("Text6")->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')),
-             QStringLiteral(
-                 "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 4\n= 78.5, после округления до чётного 78"));
-    // Typed over, a result box no longer claims a formula.
+    QCOMPARE(
+        Box("Text6")->toolTip().replace(QChar(0x00A0), QLatin1Char(' ')),
+        QStringLiteral(
+            "ω = F × 6.28 ÷ p\n= 50 × 6.28 ÷ 4\n= 78.5, после округления до чётного 78 рад/с"));
+    // Typed over, or set by an assistive technology, a result box no longer claims a formula.
     TypeOver("Text7", "1");
     QCOMPARE(Box("Text7")->toolTip(), QString());
+    SetAsAssistiveTechnologyDoes(Box("Text8"), QStringLiteral("2"));
+    QCOMPARE(Box("Text8")->toolTip(), QString());
+    QCOMPARE(Box("Text6")->whatsThis().isEmpty(), false);
 }
 
 void EverydayUseTest::resultsTheRunDidNotReachTellNothing() {
