@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -108,8 +109,12 @@ QSize RoomOnScreen(const QWidget* window) {
     const QRect area = AvailableArea(window);
     if (area.isEmpty())
         return {};
-    const QMargins frame = FrameOf(window);
-    return area.size().shrunkBy(frame);
+    const QSize room = area.size().shrunkBy(FrameOf(window));
+    // At a fractional scale Qt rounds the screen's area, the window's size and its place to
+    // whole logical pixels, each by up to half of one, and the window manager places the frame
+    // in the screen's own pixels: one pixel less keeps the whole frame on the screen.
+    const qreal ratio = window->screen()->devicePixelRatio();
+    return ratio == std::floor(ratio) ? room : room - QSize(1, 1);
 }
 
 void KeepOnScreen(QWidget* window, std::function<void()> relayout) {

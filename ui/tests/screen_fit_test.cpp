@@ -71,6 +71,27 @@ QString OutsideOf(const QRect& area, const QWidget* form) {
         .arg(area.y());
 }
 
+// Within the screen's own pixels, where the window manager places the frame: at a fractional
+// scale the window's logical size and place are rounded, and a pixel lost to the rounding would
+// put the frame's edge past the screen's.
+QString OutsideOfPixels(const QScreen* screen, const QSize& pixels, const QWidget* form) {
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect frame = form->frameGeometry();
+    const QPointF topLeft =
+        QPointF(frame.topLeft() - screen->availableGeometry().topLeft()) * ratio;
+    const QRectF inPixels(topLeft, QSizeF(frame.size()) * ratio);
+    if (QRectF(QPointF(), QSizeF(pixels)).contains(inPixels))
+        return {};
+    return QStringLiteral("the window with its frame, %1 x %2 px at %3, %4, leaves the screen's "
+                          "%5 x %6 px")
+        .arg(inPixels.width())
+        .arg(inPixels.height())
+        .arg(inPixels.x())
+        .arg(inPixels.y())
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
+
 // Each caption, the button's text and a line of each box whole, within the window, and no
 // control over another.
 void EveryControlShowsWhole(const QWidget* form) {
@@ -110,20 +131,26 @@ void ScreenFitTest::initTestCase() {
 
 void ScreenFitTest::windowFitsTheScreen_data() {
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("pixels"); // the screen's available area in its own pixels
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
-    for (const char* screen : {"1024x768", "1366x768"})
+    for (const QSize pixels : {QSize(1024, 768), QSize(1366, 768)})
         for (const char* family : {"DejaVu Sans", "Noto Sans"})
-            for (const int points : {14, 16})
-                QTest::addRow("%s, %s %d pt", screen, family, points) << screen << family << points;
+            for (const int points : {14, 16}) {
+                const QString screen =
+                    QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+                QTest::addRow("%s, %s %d pt", qPrintable(screen), family, points)
+                    << screen << pixels << family << points;
+            }
     for (const char* family : {"DejaVu Sans", "Noto Sans"})
         for (const int points : {9, 11})
             QTest::addRow("1366x768 at 150 %%, %s %d pt", family, points)
-                << "1366x768 at 150 %" << family << points;
+                << "1366x768 at 150 %" << QSize(1366, 768) << family << points;
 }
 
 void ScreenFitTest::windowFitsTheScreen() {
     QFETCH(QString, screen);
+    QFETCH(QSize, pixels);
     QFETCH(QString, family);
     QFETCH(int, points);
     QScreen* target = ScreenNamed(screen);
@@ -144,6 +171,8 @@ void ScreenFitTest::windowFitsTheScreen() {
           roomy->frameGeometry().width(), roomy->frameGeometry().height());
 
     QTRY_VERIFY2(OutsideOf(area, form.get()).isEmpty(), qPrintable(OutsideOf(area, form.get())));
+    QVERIFY2(OutsideOfPixels(target, pixels, form.get()).isEmpty(),
+             qPrintable(OutsideOfPixels(target, pixels, form.get())));
     EveryControlShowsWhole(form.get());
     if (QTest::currentTestFailed())
         return;
