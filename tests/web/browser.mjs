@@ -138,8 +138,50 @@ export async function focusInApplication(page) {
 /// by the edge of the view is not whole and is left out; so are the white specks of selected
 /// text.
 export async function boxesOnScreen(page) {
-  const png = await page.screenshot({ encoding: "base64" });
+  return areasOfColour(page, [255, 255, 255]);
+}
+
+/// The explanations shown beside the boxes: the pale yellow of the window Qt shows them in.
+export async function explanationsOnScreen(page) {
+  return areasOfColour(page, [255, 255, 220]);
+}
+
+/// Whether the box shows a mark at its right end: anything but its field's white there. (The
+/// frame of a focused box is drawn a pixel into its field.)
+export async function markIn(page, box) {
+  const width = Math.round(box.height * 0.8); // the icon and its margins, in a box's height
+  return inkIn(page, { x: box.left + box.width - width, y: box.top + 2, width: width - 2,
+                       height: box.height - 4 });
+}
+
+/// Whether the box shows text in its left half.
+export async function textIn(page, box) {
+  return inkIn(page, { x: box.left + 2, y: box.top + 2, width: box.width / 2 - 2,
+                       height: box.height - 4 });
+}
+
+/// Whether anything is drawn on the white of a rectangle of the page.
+async function inkIn(page, clip) {
+  const png = await page.screenshot({ encoding: "base64", clip });
   return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let marked = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      marked += pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
+    return marked > 20;
+  }, png);
+}
+
+/// The areas of one colour on the screenshot, each as its rectangle in CSS pixels, top to
+/// bottom; an area cut by the edge of the view, or smaller than 20 × 10, is left out.
+async function areasOfColour(page, colour) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data, [red, green, blue]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -148,11 +190,11 @@ export async function boxesOnScreen(page) {
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, width, height).data;
-    const white = (i) => pixels[4 * i] === 255 && pixels[4 * i + 1] === 255 && pixels[4 * i + 2] === 255;
+    const ofColour = (i) => pixels[4 * i] === red && pixels[4 * i + 1] === green && pixels[4 * i + 2] === blue;
     const seen = new Uint8Array(width * height);
     const boxes = [];
     for (let start = 0; start < width * height; ++start) {
-      if (seen[start] || !white(start)) continue;
+      if (seen[start] || !ofColour(start)) continue;
       let [left, top, right, bottom] = [width, height, -1, -1];
       const stack = [start];
       seen[start] = 1;
@@ -163,7 +205,7 @@ export async function boxesOnScreen(page) {
         [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
         for (const [nx, ny] of [[x - 1, y], [x + 1, y], [x, y - 1], [x, y + 1]]) {
           const n = ny * width + nx;
-          if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[n] && white(n)) {
+          if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[n] && ofColour(n)) {
             seen[n] = 1;
             stack.push(n);
           }
@@ -174,5 +216,5 @@ export async function boxesOnScreen(page) {
         boxes.push({ left, top, width: right - left + 1, height: bottom - top + 1 });
     }
     return boxes.sort((a, b) => a.top - b.top || a.left - b.left);
-  }, png);
+  }, png, colour);
 }
