@@ -12,7 +12,7 @@ function(torvelin_web_site target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;NAME;TITLE;APP_NAME;DESCRIPTION" "")
     set(web ${PROJECT_SOURCE_DIR}/web)
     set(icon_sizes 32 ${TORVELIN_WEB_ICON_SIZES})
-    set(served index.html manifest.webmanifest service-worker.js qtloader.js)
+    set(served index.html page.js form-mirror.js manifest.webmanifest service-worker.js qtloader.js)
     foreach(size ${icon_sizes})
         list(APPEND served icon-${size}.png)
         list(APPEND icons ${PROJECT_SOURCE_DIR}/data/icons/icon-${size}.png)
@@ -37,7 +37,8 @@ function(torvelin_web_site target)
             -DSITE_TITLE=${arg_TITLE} -DSITE_APP_NAME=${arg_APP_NAME}
             -DSITE_DESCRIPTION=${arg_DESCRIPTION}
             -P ${web}/make_site.cmake
-        DEPENDS ${target} ${web}/make_site.cmake ${web}/index.html.in
+        DEPENDS ${target} ${web}/make_site.cmake ${web}/index.html.in ${web}/page.js.in
+                ${web}/form-mirror.js
                 ${web}/manifest.webmanifest.in ${web}/service-worker.js.in ${icons}
         COMMENT "Putting together the site of ${target}"
         VERBATIM)

@@ -1,6 +1,9 @@
 #include "application.h"
 #include "fixed_frame.h"
 #include "form1.h"
+#ifdef Q_OS_WASM
+#include "page_mirror.h"
+#endif
 #include "program_end.h"
 #include "toolkit_translation.h"
 
@@ -22,6 +25,9 @@ int main(int argc, char* argv[]) {
     Form1 form;
     KeepFrameFixed(&form);
     form.show();
+#ifdef Q_OS_WASM
+    MirrorInPage(&form);
+#endif
     // Decoding the icon takes longer than anything else at start: the window appears first and
     // the frame gets its icon from the event loop a moment later.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });

@@ -103,6 +103,7 @@ TwipsLayout::Arrangement TwipsLayout::OneColumn() const {
     }
     arrangement.formTwips = {extent.right() + 1 + extent.left(),
                              extent.bottom() + 1 + extent.top()};
+    arrangement.oneColumn = true;
     return arrangement;
 }
 
@@ -178,10 +179,38 @@ void TwipsLayout::Place(QWidget* form, const Arrangement& arrangement, double sc
         placements_[i].control->setGeometry(ScaledRect(arrangement.twips[i], scale));
         controls.append(placements_[i].control);
     }
+    if (arrangement.oneColumn && !room.isEmpty())
+        WidenToRoom(form, room.width());
     // The captions are fitted once all controls stand where they belong.
     for (QWidget* control : controls)
         if (auto* label = qobject_cast<QLabel*>(control))
             FitCaption(label, controls);
+}
+
+// One column on a narrow screen takes the screen's width, its margins kept: the boxes widen in
+// proportion and every caption reaches the right margin, so that the captions wrap less and no
+// strip stays empty. The button keeps its size.
+void TwipsLayout::WidenToRoom(QWidget* form, int roomWidth) const {
+    QRect extent;
+    for (const Placement& placement : placements_)
+        extent |= placement.control->geometry();
+    const int right = roomWidth - extent.left();
+    if (extent.width() <= 0 || right <= extent.right() + 1)
+        return;
+    const double stretch = static_cast<double>(right - extent.left()) / extent.width();
+    const auto stretched = [&](int x) {
+        return extent.left() + static_cast<int>(std::lround((x - extent.left()) * stretch));
+    };
+    form->setFixedWidth(roomWidth);
+    for (const Placement& placement : placements_) {
+        QWidget* control = placement.control;
+        const QRect now = control->geometry();
+        const int left = stretched(now.left());
+        if (qobject_cast<QLabel*>(control))
+            control->setGeometry(left, now.top(), right - left, now.height());
+        else if (qobject_cast<QLineEdit*>(control))
+            control->setGeometry(left, now.top(), stretched(now.right() + 1) - left, now.height());
+    }
 }
 
 bool TwipsLayout::Fits(const QWidget* form) const {

@@ -26,7 +26,8 @@ public:
     /// The controls whose twips start at or right of @p left form the form's second column.
     /// Where the room is too narrow for the two side by side at the font's size, and one below
     /// the other keeps the form larger, the second column goes below the first: the form reads
-    /// top to bottom in one column, its text at the font's size where the room takes that.
+    /// top to bottom in one column, its text at the font's size where the room takes that, and
+    /// as wide as the room: the boxes and their captions widen with it.
     void SetSecondColumn(int left) { secondColumnLeft_ = left; }
 
     /// Lays the form out for its current font, within the room its window has on its screen;
@@ -41,6 +42,7 @@ private:
     struct Arrangement {
         QSize formTwips;
         QList<QRect> twips; // in the order of placements_
+        bool oneColumn = false;
     };
 
     Arrangement SideBySide() const;
@@ -52,6 +54,7 @@ private:
     static QSize ContentSize(const Arrangement& arrangement, double scale);
     static double LargestScaleWithin(const Arrangement& arrangement, QSize room);
     void Place(QWidget* form, const Arrangement& arrangement, double scale, QSize room) const;
+    void WidenToRoom(QWidget* form, int roomWidth) const;
     bool Fits(const QWidget* form) const;
 
     struct Placement {

@@ -14,6 +14,8 @@ endforeach()
 
 file(SIZE ${SITE_DIR}/${PROGRAM}.wasm PROGRAM_WASM_BYTES)
 configure_file(${TEMPLATES}/index.html.in ${SITE_DIR}/index.html @ONLY)
+configure_file(${TEMPLATES}/page.js.in ${SITE_DIR}/page.js @ONLY)
+file(COPY_FILE ${TEMPLATES}/form-mirror.js ${SITE_DIR}/form-mirror.js)
 
 set(manifest_icons)
 foreach(size ${MANIFEST_ICON_SIZES})

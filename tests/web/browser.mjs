@@ -119,18 +119,20 @@ export async function waitForForm(page) {
   }, 60000);
 }
 
-/// Until a text box has the focus: the browser's is then on the text area beside the canvas.
+/// Until a text box has the focus: the browser's is then on the box's field in the page's form
+/// for screen readers.
 export async function waitForTextBoxFocus(page) {
   await page.waitForFunction(
-    () => document.activeElement?.previousElementSibling?.id === "screen" && document.hasFocus());
+    () => document.activeElement?.matches("#form-mirror input") && document.hasFocus());
 }
 
-/// Whether the browser's focus is still on the application (the canvas or the text area that
-/// Qt keeps beside it), not elsewhere in the browser.
+/// Whether the browser's focus is still on the application (the canvas, the text area that Qt
+/// keeps beside it, or the page's form for screen readers), not elsewhere in the browser.
 export async function focusInApplication(page) {
   return page.evaluate(() => document.hasFocus() &&
     (document.activeElement?.id === "screen" ||
-     document.activeElement?.previousElementSibling?.id === "screen"));
+     document.activeElement?.previousElementSibling?.id === "screen" ||
+     document.activeElement?.closest("#form-mirror, [role=alert]") !== null));
 }
 
 /// The text boxes as a user sees them: the white fields of the screenshot (the form is grey, a
@@ -217,4 +219,23 @@ async function areasOfColour(page, colour) {
     }
     return boxes.sort((a, b) => a.top - b.top || a.left - b.left);
   }, png, colour);
+}
+
+/// What a screen reader gets of the page: Chromium's accessibility tree, each node as its role,
+/// name, value, description and whether it has the focus; nodes the tree ignores are left out.
+export async function accessibleNodes(page) {
+  const client = await page.createCDPSession();
+  try {
+    await client.send("Accessibility.enable");
+    const { nodes } = await client.send("Accessibility.getFullAXTree");
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+      role: node.role?.value,
+      name: node.name?.value ?? "",
+      value: node.value?.value ?? "",
+      description: node.description?.value ?? "",
+      focused: node.properties?.some((p) => p.name === "focused" && p.value.value) ?? false,
+    }));
+  } finally {
+    await client.detach();
+  }
 }

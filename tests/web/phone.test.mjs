@@ -77,9 +77,9 @@ test("the browser's focus stands in the focused box", async () => {
       const { left, top } = document.activeElement.getBoundingClientRect();
       return { left, top };
     });
-    // The cursor of an empty box stands on the box's frame, left of its field.
+    // The box's field in the page's form for screen readers covers the box, frame and all.
     return place.left >= box.left - 4 && place.left < box.left + box.width &&
-      place.top >= box.top && place.top < box.top + box.height;
+      place.top >= box.top - 4 && place.top < box.top + box.height;
   };
   await waitForTextBoxFocus(page);
   await waitFor("the focus in the first box", () => within(boxes[0]), 5000);

@@ -252,6 +252,20 @@ void ScreenFitTest::narrowScreenTakesOneColumn() {
         }
         previous = control;
     }
+    // The column takes the screen's width: the window spans it, and the rows, a box and its
+    // caption, are stretched to the form's right margin.
+    const QRect area = target->availableGeometry();
+    QVERIFY2(form->frameGeometry().width() >= area.width() - 1,
+             qPrintable(QStringLiteral("the window is %1 px wide on a screen of %2")
+                            .arg(form->frameGeometry().width())
+                            .arg(area.width())));
+    const QWidget* caption = form->findChild<QWidget*>("Label8");
+    const int margin = form->findChild<QWidget*>("Text1")->x();
+    QVERIFY2(
+        std::abs(form->width() - margin - (caption->geometry().right() + 1)) <= 1,
+        qPrintable(QStringLiteral("«Момент статической нагрузки.» ends at %1 in a form %2 wide")
+                       .arg(caption->geometry().right() + 1)
+                       .arg(form->width())));
     // Not shrunk: a box at least as tall as its 495 twips, 33 px at 9 pt, grown with the font's
     // line height.
     const double lineScale = std::max(1.0, QFontMetricsF(form->font()).height() / 14.0);
