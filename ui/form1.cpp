@@ -128,6 +128,19 @@ void Form1::WireBoxes() {
     }
 }
 
+std::array<QString, 5> Form1::InputTexts() const {
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = inputBoxes_[i]->text();
+    return texts;
+}
+
+void Form1::CalculateWith(const std::array<QString, 5>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        inputBoxes_[i]->setText(texts[i]);
+    Command1->click();
+}
+
 void Form1::Place(QWidget* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QLatin1String(name));
     layout_.Add(control, QRect(left, top, width, height));
@@ -189,6 +202,7 @@ void Form1::Command1_Click() {
     TellHowResultsWereFormed(outcome.progress, reached);
     if (!outcome.failure) {
         AnnounceResults();
+        emit Calculated();
         return;
     }
     // The window goes on after the report, so no box may keep a result of earlier inputs.
@@ -199,6 +213,7 @@ void Form1::Command1_Click() {
                            FromUtf8(words::KeptTogether(words::FailureSentence(
                                outcome.progress, words::CaptionOf(toCorrect)))),
                            [this, toCorrect] { ReturnTo(toCorrect); });
+    emit Calculated();
 }
 
 void Form1::ReturnTo(calc::Input toCorrect) {

@@ -24,6 +24,16 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    /// @brief The texts of the input boxes, F, p, U, X and P, in the order of calc::Input.
+    std::array<QString, 5> InputTexts() const;
+    /// @brief Puts the texts into the input boxes, in the order of calc::Input, and calculates,
+    /// as a press of the button does.
+    void CalculateWith(const std::array<QString, 5>& texts);
+
+signals:
+    /// @brief A run of the calculation has ended, whatever its outcome.
+    void Calculated();
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

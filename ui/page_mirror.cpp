@@ -50,7 +50,10 @@ val ControlOf(QAccessibleInterface* control, const QString& id) {
     mirrored.set("id", Utf8(id));
     mirrored.set("name", Utf8(control->text(QAccessible::Name)));
     mirrored.set("description", Utf8(control->text(QAccessible::Description)));
-    mirrored.set("focused", bool(control->state().focused));
+    // Focused once the keys go to it: its window may take them a moment after the widget took
+    // the focus (a window active again after a message).
+    mirrored.set("focused",
+                 control->state().focused && QGuiApplication::focusObject() == control->object());
     mirrored.set("place", PlaceOf(control));
     if (QAccessibleTextInterface* text = control->textInterface()) {
         const int length = std::min(text->characterCount(), kMirroredCharacters);
@@ -109,6 +112,15 @@ void Sync() {
     mirror.call<void>("update", form);
 }
 
+// Many events come together (a key changes the text, the cursor and the hint): one update of
+// the page after them.
+void ScheduleSync() {
+    if (!gSyncPending) {
+        gSyncPending = true;
+        QTimer::singleShot(0, &Sync);
+    }
+}
+
 void OnAccessibilityEvent(QAccessibleEvent* event) {
     // The announcement of the results is told as it is shown, each time.
     if (event->type() == QAccessible::ObjectShow) {
@@ -117,12 +129,7 @@ void OnAccessibilityEvent(QAccessibleEvent* event) {
         if (shown && shown->role() == QAccessible::Notification && !mirror.isUndefined())
             mirror.call<void>("announce", Utf8(shown->text(QAccessible::Name)));
     }
-    // Many events come together (a key changes the text, the cursor and the hint): one update
-    // of the page after them.
-    if (!gSyncPending) {
-        gSyncPending = true;
-        QTimer::singleShot(0, &Sync);
-    }
+    ScheduleSync();
 }
 
 QWidget* ControlNamed(const std::string& id) {
@@ -158,5 +165,7 @@ EMSCRIPTEN_BINDINGS(torvelin_page_mirror) {
 void MirrorInPage(QWidget* window) {
     gWindow = window;
     QAccessible::installUpdateHandler(&OnAccessibilityEvent);
-    QTimer::singleShot(0, &Sync);
+    // The keys reach a control once its window is active, which can come after the focus event.
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, window, &ScheduleSync);
+    ScheduleSync();
 }

@@ -24,6 +24,9 @@ inline constexpr std::array<std::string_view, 3> kOutputCaptions{
     "Момент статической нагрузки.",
 };
 
+/// The symbols of the inputs, as the formulas name them (F, p, U, X, P).
+inline constexpr std::array<std::string_view, 5> kInputSymbols{"F", "p", "U", "X", "P"};
+
 /// @brief A caption as a sentence names it: without its blanks and final period.
 constexpr std::string_view InSentence(std::string_view caption) {
     while (caption.starts_with(' '))

@@ -1,10 +1,10 @@
 // The page as a screen reader reads it, through Chromium's accessibility tree: the eight boxes as
 // fields named by their captions, the button, the focus on the focused box's field, the results
 // told in a polite live region and an error as an alert, after which the focus is back in the box
-// to correct.
+// to correct. And as a reader with low vision sees it: at the browser's font size.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { accessibleNodes, press, waitFor } from "./browser.mjs";
+import { accessibleNodes, boxesOnScreen, press, waitFor } from "./browser.mjs";
 import { siteInChromium } from "./site_fixture.mjs";
 
 const { openForm } = siteInChromium();
@@ -92,4 +92,17 @@ test("no pole pairs: an alert, and once it is dismissed the focus back in their 
   await waitFor("the focus in the pole pairs' field",
                 async () => field(await accessibleNodes(page), "Число пар полюсов.")?.focused, 10000);
   await page.close();
+});
+
+test("the form's text follows the browser's font size", async () => {
+  const heightAt = async (fontSize) => {
+    const page = await openForm({ width: 1280, height: 800, fontSize });
+    const boxes = await boxesOnScreen(page);
+    await page.close();
+    assert.equal(boxes.length, 8, JSON.stringify(boxes));
+    return boxes[0].height;
+  };
+  const normal = await heightAt(16);
+  const large = await heightAt(24);
+  assert.ok(Math.abs(large / normal - 1.5) <= 0.1, `${large} px at 24 px against ${normal} at 16`);
 });

@@ -72,14 +72,19 @@ export async function launchChromium() {
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-/// The page at url with the given viewport (CSS pixels, scale 1) and leave to use the clipboard.
-export async function openPage(browser, url,
-                               { width = 1280, height = 800, isMobile = false, hasTouch = false } = {}) {
+/// The page at url with the given viewport (CSS pixels, scale 1) and leave to use the clipboard;
+/// fontSize, where given, is the browser's font size as its user sets it (16 px by default).
+export async function openPage(browser, url, { width = 1280, height = 800, isMobile = false,
+                                               hasTouch = false, fontSize } = {}) {
   const context = browser.defaultBrowserContext();
   await context.overridePermissions(new URL(url).origin,
                                     ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
+  if (fontSize) {
+    const client = await page.createCDPSession();
+    await client.send("Page.setFontSizes", { fontSizes: { standard: fontSize } });
+  }
   await page.goto(url);
   return page;
 }

@@ -40,8 +40,12 @@ async function typeOver(page, text) {
 }
 
 const middle = (area) => [area.left + area.width / 2, area.top + area.height / 2];
-// A tap on the form's empty foot, which closes what is shown and changes nothing.
-const tapAside = (page) => page.touchscreen.tap(phone.width / 2, phone.height - 20);
+// A tap on an empty part of the form, right of the button, which closes what is shown and
+// changes nothing.
+const tapAside = async (page, boxes) => {
+  const buttonMiddle = (boxes[4].top + boxes[4].height + boxes[5].top) / 2;
+  await page.touchscreen.tap(phone.width - 30, buttonMiddle);
+};
 
 test("a tap on the mark of a box holding 1,5 shows its hint beside it", async () => {
   const page = await openForm(phone);
@@ -57,7 +61,7 @@ test("a tap on the mark of a box holding 1,5 shows its hint beside it", async ()
   const box = boxes[1];
   await page.touchscreen.tap(box.left + box.width - box.height * 0.4, box.top + box.height / 2);
   await shownBeside(page, box);
-  await tapAside(page);
+  await tapAside(page, boxes);
   await waitFor("the hint to close", async () => (await explanationsOnScreen(page)).length === 0,
                 10000);
   await page.close();
@@ -80,7 +84,7 @@ test("a long press on a result shows its formula; a tap does not", async () => {
   await pause(2 * kHold);
   await page.touchscreen.touchEnd();
   await shownBeside(page, torque);
-  await tapAside(page);
+  await tapAside(page, boxes);
   await waitFor("the formula to close", async () => (await explanationsOnScreen(page)).length === 0,
                 10000);
   await page.close();
