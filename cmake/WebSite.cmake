@@ -24,6 +24,8 @@ function(torvelin_web_site target)
     endif()
     set(program ${output_name})
     list(APPEND served ${program}.js ${program}.wasm)
+    # The page's content security policy allows no eval: the runtime's bindings are made without.
+    target_link_options(${target} PRIVATE "SHELL:-s DYNAMIC_EXECUTION=0")
     list(TRANSFORM served PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE outputs)
 
     add_custom_command(OUTPUT ${outputs}

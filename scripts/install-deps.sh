@@ -38,6 +38,8 @@ declare -A groups=(
     # Chromium, Node.js and Python's web server for the page's tests.
     [web]="cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev googletest dpkg-dev brotli gzip chromium nodejs python3"
     [npm]="npm"
+    # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
+    [serve]="nginx-light libnginx-mod-http-brotli-static"
     [windows]="g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 xvfb xauth openbox xdotool xclip"
 )
 

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/cache.sh"
 
-bash "$root/scripts/install-deps.sh" web
+bash "$root/scripts/install-deps.sh" web serve
 # Debian's npm conflicts with a Node.js that brings its own.
 command -v npm >/dev/null || bash "$root/scripts/install-deps.sh" npm
 TORVELIN_QT_WEB=$(bash "$root/scripts/web-qt.sh")

@@ -1,10 +1,12 @@
-// Serves a site folder as a plain web server does (python3 -m http.server) and drives it in
+// Serves a site folder as it is deployed (nginx, scripts/web-serve.sh) and drives it in
 // headless Chromium as a user would: keys, text that arrives without key presses, the
 // clipboard, the network. Used by the page's tests and by bench/web_size_paint.mjs.
 import { execFileSync, spawn } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 const isRoot = process.getuid?.() === 0;
@@ -33,24 +35,33 @@ export async function waitFor(what, condition, timeoutMs = 30000) {
   }
 }
 
-/// python3 -m http.server on a free port of the loopback, serving folder.
+/// The site folder served as it is deployed: nginx with the project's configuration
+/// (scripts/web-serve.sh), on a free port of the loopback.
 export async function serve(folder) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                   "--directory", folder], { stdio: ["ignore", "pipe", "pipe"] });
-  const url = await new Promise((resolve, reject) => {
-    let output = "";
-    server.stdout.on("data", (chunk) => {
-      output += chunk;
-      const match = output.match(/port (\d+)/);
-      if (match) resolve(`http://127.0.0.1:${match[1]}/`);
+  const port = await new Promise((resolve, reject) => {
+    const probe = net.createServer().once("error", reject).listen(0, "127.0.0.1", () => {
+      const { port: free } = probe.address();
+      probe.close(() => resolve(free));
     });
-    server.on("exit", (code) => reject(new Error(`http.server exited with ${code}`)));
   });
+  const script = fileURLToPath(new URL("../../scripts/web-serve.sh", import.meta.url));
+  const server = spawn("bash", [script, String(port), folder], { stdio: ["ignore", "ignore", "inherit"] });
   const exited = new Promise((resolve) => server.on("exit", resolve));
+  const url = `http://127.0.0.1:${port}/`;
+  let ended = false;
+  exited.then(() => { ended = true; });
+  await waitFor("nginx to answer", async () => {
+    if (ended) throw new Error("web-serve.sh ended before it served the site");
+    try {
+      return (await fetch(url, { method: "HEAD" })).ok;
+    } catch {
+      return false;
+    }
+  }, 30000);
   return {
     url,
     async stop() {
-      server.kill();
+      server.kill("SIGTERM");
       await exited;
     },
   };

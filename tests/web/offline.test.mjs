@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 import { copy, copySite, launchChromium, openPage, press, serve, waitFor,
          waitForForm } from "./browser.mjs";
 
@@ -15,9 +16,11 @@ after(async () => {
   await browser?.close();
 });
 
-// Every file of the site but the service worker itself and the compressed siblings.
+// Every file of the site but the service worker itself, the compressed siblings, and the licence
+// and the source tarball, which are served but not needed offline.
 function servedFiles(folder) {
-  return readdirSync(folder).filter((name) => !/\.(gz|br)$/.test(name) && name !== "service-worker.js");
+  return readdirSync(folder).filter((name) => !/\.(gz|br)$/.test(name) &&
+    !["service-worker.js", "COPYING.txt"].includes(name));
 }
 
 async function keptFiles(page) {
@@ -76,14 +79,18 @@ async function withSite(folder, body) {
   }
 }
 
-// A file of a later release: rewritten, and dated a minute after it was. A server answers the
-// browser's conditional request by the file's time, to the second, so a file rewritten within
-// the second it was fetched in would still count as unchanged.
+// A file of a later release: rewritten with its precompressed siblings, which the server sends
+// in its place, and dated a minute after it was. A server answers the browser's conditional
+// request by the file's time, to the second, so a file rewritten within the second it was
+// fetched in would still count as unchanged.
 function release(file, change) {
   const before = statSync(file).mtimeMs;
-  writeFileSync(file, change(readFileSync(file, "utf8")));
+  const text = change(readFileSync(file, "utf8"));
+  writeFileSync(file, text);
+  writeFileSync(`${file}.gz`, gzipSync(text));
+  writeFileSync(`${file}.br`, brotliCompressSync(text));
   const later = new Date(before + 60000);
-  utimesSync(file, later, later);
+  for (const written of [file, `${file}.gz`, `${file}.br`]) utimesSync(written, later, later);
 }
 
 test("Chromium finds the page installable", async () => {
