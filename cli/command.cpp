@@ -2,7 +2,6 @@
 
 #include "one_motor.h"
 #include "table.h"
-#include "version.h"
 
 #include <cstdio>
 #include <string>
@@ -33,7 +32,7 @@ ExitStatus RunOption(std::string_view option, Language language) {
     if (option == "--help" || option == "-h")
         return Print(HelpText(language));
     if (option == "--version")
-        return Print(std::string("torvelin-cli ") + kVersion + "\n");
+        return Print(VersionText(language));
     const std::string quoted = "«" + std::string(option) + "»";
     return Misused((english ? "unknown option " : "неизвестный параметр ") + quoted, language);
 }

@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include "version.h"
+
 namespace cli {
 namespace {
 
@@ -54,7 +56,7 @@ stderr, следующие строки идут дальше. В конце н�
   4  деление на ноль (один двигатель)
 
   -h, --help эта справка (по-английски, когда LC_ALL, LC_MESSAGES или LANG — «en…»)
-  --version  версия
+  --version  версия, авторские права и лицензия
 )";
 
 constexpr std::string_view kHelpEnglish = R"(Usage:
@@ -97,7 +99,7 @@ Exit status:
   4  division by zero (one motor)
 
   -h, --help this help (in English when LC_ALL, LC_MESSAGES or LANG is "en...")
-  --version  the version
+  --version  the version, copyright and licence
 )";
 
 } // namespace
@@ -117,6 +119,24 @@ std::string_view UsageText(Language language) {
 
 std::string_view HelpText(Language language) {
     return language == Language::English ? kHelpEnglish : kHelpRussian;
+}
+
+} // namespace cli
+
+namespace cli {
+
+std::string VersionText(Language language) {
+    const std::string heading =
+        std::string("torvelin-cli ") + kVersion + "\nCopyright (C) " + kCopyright + "\n";
+    if (language == Language::English)
+        return heading +
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n";
+    return heading + "Лицензия GPLv3+: GNU GPL версии 3 или более поздней "
+                     "<https://gnu.org/licenses/gpl.html>.\n"
+                     "Это свободная программа: её можно изменять и распространять.\n"
+                     "НИКАКИХ ГАРАНТИЙ нет, насколько это допускает закон.\n";
 }
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -17,5 +18,9 @@ std::string_view UsageText(Language language);
 /// @brief The usage, what the program does, how it reads its input and what its exit
 /// statuses tell.
 std::string_view HelpText(Language language);
+
+/// @brief What --version prints, as GNU programs print it: the name and version, the copyright,
+/// the licence and that there is no warranty.
+std::string VersionText(Language language);
 
 } // namespace cli

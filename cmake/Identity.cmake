@@ -4,6 +4,8 @@
 # Run as a script (`cmake -P cmake/Identity.cmake`) it prints the same facts as shell
 # assignments, for the scripts to evaluate.
 set(TORVELIN_VERSION 1.0.0)
+# Who holds the copyright, as the programs' notices and the packages name it.
+set(TORVELIN_COPYRIGHT "2026 Torvelin developers")
 set(TORVELIN_APP_ID org.torvelin.Torvelin)
 # The sizes, in pixels, of the rendered icons: hicolor themes and the Windows icon pick among them.
 set(TORVELIN_ICON_SIZES 16 32 48 64 128 256)

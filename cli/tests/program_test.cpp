@@ -292,7 +292,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {},
                     Match::Contains},
-        ProgramCase{"version", {"--version"}, 0, "torvelin-cli " TORVELIN_VERSION "\n", ""}),
+        // As GNU programs print it: the copyright, the licence and that there is no warranty.
+        ProgramCase{"version_in_russian",
+                    {"--version"},
+                    0,
+                    "torvelin-cli " TORVELIN_VERSION "\nCopyright (C) 2026 Torvelin developers\n"
+                    "Лицензия GPLv3+: GNU GPL версии 3 или более поздней "
+                    "<https://gnu.org/licenses/gpl.html>.\n"
+                    "Это свободная программа: её можно изменять и распространять.\n"
+                    "НИКАКИХ ГАРАНТИЙ нет, насколько это допускает закон.\n",
+                    ""},
+        ProgramCase{"version_in_english",
+                    {"--version"},
+                    0,
+                    "torvelin-cli " TORVELIN_VERSION "\nCopyright (C) 2026 Torvelin developers\n"
+                    "License GPLv3+: GNU GPL version 3 or later "
+                    "<https://gnu.org/licenses/gpl.html>.\n"
+                    "This is free software: you are free to change and redistribute it.\n"
+                    "There is NO WARRANTY, to the extent permitted by law.\n",
+                    "",
+                    "",
+                    {{"LANG", "en_GB.UTF-8"}}}),
     PrintName);
 
 const std::string kLongField = std::string(600 << 10, '0') + "50";
