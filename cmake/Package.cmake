@@ -54,12 +54,13 @@ foreach(size ${TORVELIN_ICON_SIZES})
 endforeach()
 
 # The source tarball torvelin-VERSION.tar.gz: the source tree in one top folder, without the
-# repository, the build folders and editors' leftovers.
+# repository, the build folders, the page tests' tool that npm installs, and editors' leftovers.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
 set(ignored
     "^${source_dir}/\\.git(/|$)" "^${source_dir}/build[^/]*(/|$)" "^${source_dir}/out(/|$)"
+    "^${source_dir}/tests/web/node_modules(/|$)"
     "\\.user$" "~$" "\\.swp$")
 # CPackSourceConfig.cmake reads each string once more, escapes included.
 string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${ignored}")

@@ -37,7 +37,8 @@ function(torvelin_web_site target)
             "-DICON_SIZES=${icon_sizes}" "-DMANIFEST_ICON_SIZES=${TORVELIN_WEB_ICON_SIZES}"
             -DSITE_NAME=${arg_NAME} -DSITE_VERSION=${TORVELIN_VERSION}
             -DSITE_TITLE=${arg_TITLE} -DSITE_APP_NAME=${arg_APP_NAME}
-            -DSITE_DESCRIPTION=${arg_DESCRIPTION}
+            -DSITE_DESCRIPTION=${arg_DESCRIPTION} -DQT_VERSION=${Qt6_VERSION}
+            -DQT_SOURCE_VERSION=${TORVELIN_QT_SOURCE_VERSION}
             -P ${web}/make_site.cmake
         DEPENDS ${target} ${web}/make_site.cmake ${web}/index.html.in ${web}/page.js.in
                 ${web}/form-mirror.js

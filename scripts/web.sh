@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/cache.sh"
+source "$root/scripts/qt-source.sh"
 
 bash "$root/scripts/install-deps.sh" web serve
 # Debian's npm conflicts with a Node.js that brings its own.
@@ -22,7 +23,9 @@ cached "$gtest" build_googletest "$gtest" emcmake cmake -DCMAKE_CXX_FLAGS=-fexce
 
 start=$SECONDS
 # Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.
-cmake --preset web --fresh -DGTest_DIR="$gtest/lib/cmake/GTest"
+qt_source_version # the Debian qt6-base version, which the page names
+cmake --preset web --fresh -DGTest_DIR="$gtest/lib/cmake/GTest" \
+    -DTORVELIN_QT_SOURCE_VERSION="$version"
 cmake --build --preset web
 echo "web.sh: built in $((SECONDS - start)) s"
 ctest --preset web

@@ -54,7 +54,7 @@ wait "$setup_pid" || true
 [[ ! -e $folder ]] && unregistered || fail "the cancelled installer left something behind"
 
 wine "$setup" /S
-for file in torvelin.exe README.txt COPYING.txt Uninstall.exe; do
+for file in torvelin.exe torvelin-cli.exe README.txt COPYING.txt LGPL-3.txt SOURCE.txt Uninstall.exe; do
     [[ -f $folder/$file ]] || fail "the installer left no $file in Program Files\\Torvelin"
 done
 [[ -f $shortcut ]] || fail "no shortcut «Торвелин» in the Start menu's Programs: $(ls "$programs" 2>&1)"

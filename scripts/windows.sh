@@ -2,7 +2,7 @@
 # The Windows build, on Debian 12: builds (or reuses) Qt and GoogleTest for 64-bit Windows in a
 # cache outside the tree, cross-builds Torvelin with the `windows` preset, runs its tests under
 # wine, and leaves in build/windows/ the portable zip and the installer, after installing and
-# uninstalling that under wine. Needs nothing but Debian 12 (as root, or with sudo).
+# uninstalling that under wine, and beside them the source tarball they name. Needs nothing but Debian 12 (as root, or with sudo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,6 +11,8 @@ build=$root/build/windows
 bash "$root/scripts/install-deps.sh" core ui windows
 source "$root/scripts/identity.sh"
 source "$root/scripts/cache.sh"
+source "$root/scripts/qt-source.sh"
+qt_source_version # the Debian qt6-base version, which SOURCE.txt names
 zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
 setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
 
@@ -24,17 +26,20 @@ cached "$gtest" build_googletest "$gtest" \
 
 start=$SECONDS
 # Afresh: a new Qt (other options or patches) is in another folder, which a kept cache would miss.
-cmake --preset windows --fresh -DCMAKE_PREFIX_PATH="$qt;$gtest"
+cmake --preset windows --fresh -DCMAKE_PREFIX_PATH="$qt;$gtest" \
+    -DTORVELIN_QT_SOURCE_VERSION="$version"
 cmake --build --preset windows
 echo "windows.sh: cross-built in $((SECONDS - start)) s"
 
 bash "$root/scripts/wine-session.sh" ctest --preset windows
 
 rm -f "$zip" "$setup"
-(cd "$build" && cpack -G "ZIP;NSIS")
-# The zip unpacks into one folder with the exe, the read-me and the licence, and nothing else.
+(cd "$build" && cpack -G "ZIP;NSIS" && cpack --config CPackSourceConfig.cmake)
+# The zip unpacks into one folder with the program, its command line, the read-me, the licences
+# and the note on the source, and nothing else.
 listing=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
-expected=$(printf "torvelin-$TORVELIN_VERSION-windows-x64/%s\n" COPYING.txt README.txt torvelin.exe)
+expected=$(printf "torvelin-$TORVELIN_VERSION-windows-x64/%s\n" COPYING.txt LGPL-3.txt README.txt \
+    SOURCE.txt torvelin-cli.exe torvelin.exe)
 [[ $listing == "$expected" ]] || { echo "windows.sh: the zip holds: $listing" >&2; exit 1; }
 # The exe from the zip, unpacked elsewhere, works as the one that was built.
 rm -rf "$build/unzipped" && mkdir "$build/unzipped"
@@ -42,4 +47,4 @@ rm -rf "$build/unzipped" && mkdir "$build/unzipped"
 bash "$root/scripts/wine-session.sh" bash "$root/tests/window_under_wine.sh" \
     "$build/unzipped/torvelin-$TORVELIN_VERSION-windows-x64/torvelin.exe"
 bash "$root/scripts/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" "$setup"
-ls -l "$build/torvelin.exe" "$zip" "$setup"
+ls -l "$build/torvelin.exe" "$zip" "$setup" "$build/torvelin-$TORVELIN_VERSION.tar.gz"

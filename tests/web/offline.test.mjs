@@ -16,11 +16,11 @@ after(async () => {
   await browser?.close();
 });
 
-// Every file of the site but the service worker itself, the compressed siblings, and the licence
+// Every file of the site but the service worker itself, the compressed siblings, and the licences
 // and the source tarball, which are served but not needed offline.
 function servedFiles(folder) {
   return readdirSync(folder).filter((name) => !/\.(gz|br)$/.test(name) &&
-    !["service-worker.js", "COPYING.txt"].includes(name));
+    !["service-worker.js", "COPYING.txt", "LGPL-3.txt"].includes(name));
 }
 
 async function keptFiles(page) {

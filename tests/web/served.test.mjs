@@ -89,7 +89,7 @@ test("the page loads and calculates within its content security policy", async (
   }
 });
 
-test("the page names its licence and links to it and to its source, both served", async () => {
+test("the page names its licence and Qt's, and links to them and to its source, all served", async () => {
   const browser = await launchChromium();
   try {
     const page = await openPage(browser, site.url);
@@ -98,10 +98,14 @@ test("the page names its licence and links to it and to its source, both served"
       links: [...element.querySelectorAll("a")].map((a) => a.getAttribute("href")),
     }));
     assert.match(notice.text, /Торвелин 1\.\d+\.\d+ .*GPL-3\.0-or-later/);
-    const [licence, source] = notice.links;
-    assert.equal(licence, "COPYING.txt");
-    assert.match(source, /^torvelin-1\.\d+\.\d+\.tar\.gz$/);
-    assert.match((await head(licence)).headers["content-type"], /^text\/plain/);
+    assert.match(notice.text, /Qt 6\.\d+\.\d+ под лицензией LGPL-3.*qt6-base 6\.\d+\.\d+/);
+    const source = notice.links.find((link) => /^torvelin-1\.\d+\.\d+\.tar\.gz$/.test(link));
+    assert.ok(source, notice.links.join());
+    for (const licence of ["COPYING.txt", "LGPL-3.txt"]) {
+      assert.ok(notice.links.includes(licence), notice.links.join());
+      assert.match((await head(licence)).headers["content-type"], /^text\/plain/);
+    }
+    assert.ok(notice.links.some((link) => link.startsWith("https://sources.debian.org/src/qt6-base/")));
     assert.equal((await head(source)).headers["content-type"], "application/gzip");
     // The corresponding source: the program's and the patches its Qt is built with.
     const listing = execFileSync("tar", ["-tzf", path.join(siteFolder, source)], { encoding: "utf8" });
