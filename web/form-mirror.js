@@ -36,10 +36,13 @@
     next.setAttribute("aria-hidden", "true");
     return next;
   };
+  // The page's focus is the application's: on the canvas, Qt's text area or a field or button of
+  // ours, or on nothing at all, as when the alert's button it was on has gone.
   const inApplication = () => {
     const active = document.activeElement;
-    return document.hasFocus() && (active === canvas() || active === qtTextInput() ||
-                                   root.contains(active) || alertBox.contains(active));
+    return document.hasFocus() && (!active || active === document.body || active === canvas() ||
+                                   active === qtTextInput() || root.contains(active) ||
+                                   alertBox.contains(active));
   };
 
   // Keys and text go on to Qt's text area; what Qt takes, the browser does not do as well.
@@ -71,6 +74,13 @@
                       "compositionend"]) {
     root.addEventListener(type, forward);
     alertBox.addEventListener(type, forward);
+  }
+  // A key pressed while the focus is on nothing (the alert's button gone, the focus not yet on
+  // the box to correct) is the application's too, and so is the release of one pressed before.
+  for (const type of ["keydown", "keyup"]) {
+    document.addEventListener(type, (event) => {
+      if (event.target === document.body) forward(event);
+    });
   }
 
   function call(name, id) {
