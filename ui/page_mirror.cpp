@@ -129,7 +129,11 @@ void OnAccessibilityEvent(QAccessibleEvent* event) {
         if (shown && shown->role() == QAccessible::Notification && !mirror.isUndefined())
             mirror.call<void>("announce", Utf8(shown->text(QAccessible::Name)));
     }
-    ScheduleSync();
+    // The page's focus moves with Qt's at once: keys typed a moment later are the next box's.
+    if (event->type() == QAccessible::Focus)
+        Sync();
+    else
+        ScheduleSync();
 }
 
 QWidget* ControlNamed(const std::string& id) {
@@ -166,6 +170,6 @@ void MirrorInPage(QWidget* window) {
     gWindow = window;
     QAccessible::installUpdateHandler(&OnAccessibilityEvent);
     // The keys reach a control once its window is active, which can come after the focus event.
-    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, window, &ScheduleSync);
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, window, &Sync);
     ScheduleSync();
 }
