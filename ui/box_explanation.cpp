@@ -21,26 +21,32 @@ bool IsTouch(const QMouseEvent& press) {
 
 } // namespace
 
-BoxExplanation::BoxExplanation(QLineEdit* box, Mark mark) : QObject(box), box_(box) {
+BoxExplanation::BoxExplanation(QLineEdit* box, Mark mark)
+    : QObject(box), box_(box), marked_(mark == Mark::WhileExplained) {
     box->installEventFilter(this);
-    if (mark == Mark::None)
-        return;
-    // A trailing action, as Qt and KDE forms mark a field: the box keeps its text clear of it.
-    mark_ = box->addAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box),
-                           QLineEdit::TrailingPosition);
-    mark_->setText(QStringLiteral("Поле прочитано не целиком"));
-    mark_->setVisible(false);
-    connect(mark_, &QAction::triggered, this, &BoxExplanation::Show);
 }
 
 void BoxExplanation::Set(const QString& explanation) {
     box_->setToolTip(explanation);
     box_->setAccessibleDescription(explanation);
     box_->setWhatsThis(explanation);
+    if (marked_ && !mark_ && !explanation.isEmpty())
+        AddMark();
     if (mark_) {
         mark_->setToolTip(explanation);
         mark_->setVisible(!explanation.isEmpty());
     }
+}
+
+// Made the first time it shows: the icon is looked up in the style's theme, which the start of
+// the program, where every box holds a plain number, need not wait for.
+void BoxExplanation::AddMark() {
+    // A trailing action, as Qt and KDE forms mark a field: the box keeps its text clear of it.
+    mark_ =
+        box_->addAction(box_->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box_),
+                        QLineEdit::TrailingPosition);
+    mark_->setText(QStringLiteral("Поле прочитано не целиком"));
+    connect(mark_, &QAction::triggered, this, &BoxExplanation::Show);
 }
 
 void BoxExplanation::Show() const {

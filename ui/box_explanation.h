@@ -33,7 +33,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void AddMark();
+
     QLineEdit* box_;
+    bool marked_; // an input box, which shows the mark while explained
     QAction* mark_ = nullptr;
     QBasicTimer hold_; // runs while a finger rests on the box
     QPoint pressedAt_;
