@@ -8,15 +8,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt DESTINATION .)
 # Qt is linked into torvelin.exe: its licence goes with it, and SOURCE.txt says where the source
 # of both is (this version's tarball, which holds the Qt patches, and the Debian qt6-base it was
 # built from), which a user needs to relink the program with another Qt.
-find_file(TORVELIN_LGPL3_TEXT LGPL-3 PATHS /usr/share/common-licenses NO_DEFAULT_PATH
-          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/../QtInside.cmake)
 file(READ ${TORVELIN_LGPL3_TEXT} lgpl) # with Windows line ends, as COPYING.txt
 string(REPLACE "\n" "\r\n" lgpl "${lgpl}")
 file(CONFIGURE OUTPUT LGPL-3.txt CONTENT "${lgpl}" @ONLY)
-set(TORVELIN_QT_SOURCE_VERSION "" CACHE STRING "The Debian qt6-base source version Qt was built from")
-if(NOT TORVELIN_QT_SOURCE_VERSION)
-    message(FATAL_ERROR "TORVELIN_QT_SOURCE_VERSION is not set (scripts/windows.sh sets it)")
-endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/SOURCE.txt.in SOURCE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LGPL-3.txt ${CMAKE_CURRENT_BINARY_DIR}/SOURCE.txt
         DESTINATION .)
