@@ -1,6 +1,6 @@
 #include "help.h"
 
-#include "version.h"
+#include "identity.h"
 
 namespace cli {
 namespace {
@@ -126,8 +126,8 @@ std::string_view HelpText(Language language) {
 namespace cli {
 
 std::string VersionText(Language language) {
-    const std::string heading =
-        std::string("torvelin-cli ") + kVersion + "\nCopyright (C) " + kCopyright + "\n";
+    const std::string heading = std::string("torvelin-cli ") + identity::kVersion +
+                                "\nCopyright (C) " + identity::kCopyright + "\n";
     if (language == Language::English)
         return heading +
                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"

@@ -27,6 +27,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -38,12 +39,46 @@ QAccessibleInterface* Form1Accessible(const QString& className, QObject* object)
     return nullptr;
 }
 
-QString Caption(calc::Input parameter) {
-    return QString::fromUtf8(words::kInputCaptions[static_cast<std::size_t>(parameter)]);
+// A control's name in the form and where it stands, in twips.
+struct Placed {
+    const char* name;
+    QRect twips;
+};
+
+// The form's boxes in tab order: the quantity each holds, the example it starts with, and where
+// it and the label that gives its caption stand. The captions are words/captions.h's, as the form
+// has always shown them, misspellings included.
+struct FormBox {
+    std::variant<calc::Input, calc::Output> quantity;
+    const char* example;
+    Placed box;
+    Placed label;
+};
+using enum calc::Input;
+using enum calc::Output;
+constexpr std::array<FormBox, 8> kBoxes{{
+    {Frequency, "50", {"Text1", {360, 360, 1215, 495}}, {"Label1", {1680, 360, 1335, 375}}},
+    {PolePairs, "1", {"Text2", {360, 1080, 1215, 495}}, {"Label2", {1680, 1080, 1455, 375}}},
+    {StatorVoltage, "370", {"Text3", {360, 1800, 1215, 495}}, {"Label3", {1680, 1800, 1575, 375}}},
+    {Reactance, "4", {"Text4", {360, 2520, 1215, 495}}, {"Label4", {1680, 2520, 2415, 495}}},
+    {MaxPower, "1000", {"Text5", {360, 3240, 1215, 495}}, {"Label7", {1680, 3240, 2295, 495}}},
+    {RotorSpeed, "", {"Text6", {4560, 240, 1455, 615}}, {"Label6", {6120, 240, 2055, 615}}},
+    {MotorTorque, "", {"Text7", {4560, 1080, 1455, 615}}, {"Label5", {6120, 1080, 2055, 615}}},
+    {LoadTorque, "", {"Text8", {4560, 1920, 1455, 615}}, {"Label8", {6120, 1920, 2055, 495}}},
+}};
+
+template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+
+template <typename Quantity> std::size_t Index(Quantity quantity) {
+    return static_cast<std::size_t>(quantity);
 }
 
-QString Caption(calc::Output result) {
-    return QString::fromUtf8(words::kOutputCaptions[static_cast<std::size_t>(result)]);
+QString LabelCaption(std::variant<calc::Input, calc::Output> quantity) {
+    const std::string_view caption = std::visit(
+        Overloaded{[](calc::Input input) { return words::kInputCaptions[Index(input)]; },
+                   [](calc::Output output) { return words::kOutputCaptions[Index(output)]; }},
+        quantity);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 QString FromUtf8(std::string_view text) {
@@ -61,44 +96,30 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     // The results and their captions; on a narrow screen they go below the inputs and the button.
     layout_.SetSecondColumn(4560);
 
-    // Created in tab order, which Qt follows: the button sits between the third input and the
-    // fourth, as users of the form know it.
-    Text1 = AddTextBox("Text1", 360, 360, 1215, 495, QStringLiteral("50"));
-    Text2 = AddTextBox("Text2", 360, 1080, 1215, 495, QStringLiteral("1"));
-    Text3 = AddTextBox("Text3", 360, 1800, 1215, 495, QStringLiteral("370"));
+    for (const FormBox& row : kBoxes) {
+        QLineEdit* box = AddTextBox(row.box.name, row.box.twips, row.example);
+        AddLabel(row.label.name, row.label.twips, LabelCaption(row.quantity), box);
+        std::visit(Overloaded{[&](calc::Input input) { inputBoxes_[Index(input)] = box; },
+                              [&](calc::Output output) { resultBoxes_[Index(output)] = box; }},
+                   row.quantity);
+    }
     Command1 = new QPushButton(QStringLiteral("Вычислить"), this);
-    Place(Command1, "Command1", 360, 3960, 1695, 615);
+    Place(Command1, "Command1", QRect(360, 3960, 1695, 615));
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
-    Text4 = AddTextBox("Text4", 360, 2520, 1215, 495, QStringLiteral("4"));
-    Text5 = AddTextBox("Text5", 360, 3240, 1215, 495, QStringLiteral("1000"));
-    Text6 = AddTextBox("Text6", 4560, 240, 1455, 615);
-    Text7 = AddTextBox("Text7", 4560, 1080, 1455, 615);
-    // The captions as the form has always shown them, misspellings included (words/captions.h).
-    AddLabel("Label1", 1680, 360, 1335, 375, Caption(calc::Input::Frequency), Text1);
-    AddLabel("Label2", 1680, 1080, 1455, 375, Caption(calc::Input::PolePairs), Text2);
-    AddLabel("Label3", 1680, 1800, 1575, 375, Caption(calc::Input::StatorVoltage), Text3);
-    AddLabel("Label4", 1680, 2520, 2415, 495, Caption(calc::Input::Reactance), Text4);
-    AddLabel("Label5", 6120, 1080, 2055, 615, Caption(calc::Output::MotorTorque), Text7);
-    AddLabel("Label6", 6120, 240, 2055, 615, Caption(calc::Output::RotorSpeed), Text6);
-    Text8 = AddTextBox("Text8", 4560, 1920, 1455, 615);
-    AddLabel("Label7", 1680, 3240, 2295, 495, Caption(calc::Input::MaxPower), Text5);
-    AddLabel("Label8", 6120, 1920, 2055, 495, Caption(calc::Output::LoadTorque), Text8);
+    // The button sits between the third input and the fourth, as users of the form know it.
+    setTabOrder(inputBoxes_[Index(calc::Input::StatorVoltage)], Command1);
 
-    layout_.Apply(this);
-    KeepOnScreen(this, [this] { layout_.Apply(this); });
+    layout_.Apply(this, RoomOnScreen(this));
+    KeepOnScreen(this, [this](QSize room) { layout_.Apply(this, room); });
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     WireBoxes();
-    Text1->setFocus();
+    inputBoxes_.front()->setFocus();
 }
 
 void Form1::WireBoxes() {
-    // The one place where boxes meet quantities: Text1 to Text5 hold F, p, U, X and P, in the
-    // order of calc::Input; Text6 to Text8 show the results, in the order of calc::Output.
-    inputBoxes_ = {Text1, Text2, Text3, Text4, Text5};
-    outputBoxes_ = {Text6, Text7, Text8};
     announcement_ = new Announcement(this);
     auto* keys = new BoxKeys(this);
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
@@ -116,8 +137,8 @@ void Form1::WireBoxes() {
             tellWhatIsRead();
         });
     }
-    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
-        QLineEdit* box = outputBoxes_[i];
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
+        QLineEdit* box = resultBoxes_[i];
         box->installEventFilter(keys);
         formulas_[i] = new BoxExplanation(box, BoxExplanation::Mark::None);
         // A formula tells how the calculation formed the box's text, not what a user put there.
@@ -141,37 +162,34 @@ void Form1::CalculateWith(const std::array<QString, 5>& texts) {
     Command1->click();
 }
 
-void Form1::Place(QWidget* control, const char* name, int left, int top, int width, int height) {
+void Form1::Place(QWidget* control, const char* name, QRect twips) {
     control->setObjectName(QLatin1String(name));
-    layout_.Add(control, QRect(left, top, width, height));
+    layout_.Add(control, twips);
 }
 
-QLineEdit* Form1::AddTextBox(const char* name, int left, int top, int width, int height,
-                             const QString& text) {
-    auto* box = new TextBox(text, this);
-    Place(box, name, left, top, width, height);
+QLineEdit* Form1::AddTextBox(const char* name, QRect twips, const char* text) {
+    auto* box = new TextBox(QString::fromLatin1(text), this);
+    Place(box, name, twips);
     // The boxes have no length limit; QLineEdit would cut a paste at 32767 characters.
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
-QLabel* Form1::AddLabel(const char* name, int left, int top, int width, int height,
-                        const QString& caption, QLineEdit* names) {
+void Form1::AddLabel(const char* name, QRect twips, const QString& caption, QLineEdit* names) {
     auto* label = new QLabel(caption, this);
-    Place(label, name, left, top, width, height);
+    Place(label, name, twips);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     // Plain text: a caption is never markup, and has no access key.
     label->setTextFormat(Qt::PlainText);
     // The buddy gives the box its accessible name: screen readers announce it by its caption.
     label->setBuddy(names);
-    return label;
 }
 
 void Form1::changeEvent(QEvent* event) {
     // A font set while the window is open lays it out again, as at start.
     if (event->type() == QEvent::FontChange)
-        layout_.Apply(this);
+        layout_.Apply(this, RoomOnScreen(this));
     QWidget::changeEvent(event);
 }
 
@@ -196,7 +214,7 @@ void Form1::Command1_Click() {
         calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
             const auto index = static_cast<std::size_t>(quantity);
             const QScopedValueRollback writing(writingResults_, true);
-            outputBoxes_[index]->setText(QString::fromStdString(text));
+            resultBoxes_[index]->setText(QString::fromStdString(text));
             reached = index + 1;
         });
     TellHowResultsWereFormed(outcome.progress, reached);
@@ -206,8 +224,8 @@ void Form1::Command1_Click() {
         return;
     }
     // The window goes on after the report, so no box may keep a result of earlier inputs.
-    for (std::size_t i = reached; i < outputBoxes_.size(); ++i)
-        outputBoxes_[i]->clear();
+    for (std::size_t i = reached; i < resultBoxes_.size(); ++i)
+        resultBoxes_[i]->clear();
     const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
                            FromUtf8(words::KeptTogether(words::FailureSentence(
@@ -235,7 +253,7 @@ calc::Input Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
 }
 
 void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached) {
-    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
         const QString formula = i < reached ? FromUtf8(words::KeptTogether(words::FormulaOf(
                                                   static_cast<calc::Output>(i), progress)))
                                             : QString();
@@ -245,11 +263,11 @@ void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t
 
 void Form1::AnnounceResults() {
     QStringList results;
-    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
         QString caption = FromUtf8(words::CaptionOf(static_cast<calc::Output>(i)));
         if (!results.isEmpty())
             caption[0] = caption[0].toLower();
-        results << caption + QLatin1Char(' ') + outputBoxes_[i]->text();
+        results << caption + QLatin1Char(' ') + resultBoxes_[i]->text();
     }
     announcement_->Announce(results.join(QStringLiteral(", ")));
 }

@@ -13,7 +13,6 @@
 
 class Announcement;
 class BoxExplanation;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,12 +39,10 @@ protected:
 
 private:
     /// Names a control after its place in the form and puts it where the twips say.
-    void Place(QWidget* control, const char* name, int left, int top, int width, int height);
-    QLineEdit* AddTextBox(const char* name, int left, int top, int width, int height,
-                          const QString& text = {});
-    QLabel* AddLabel(const char* name, int left, int top, int width, int height,
-                     const QString& caption, QLineEdit* names);
-    /// Ties the boxes to the quantities they hold and to what they tell of them.
+    void Place(QWidget* control, const char* name, QRect twips);
+    QLineEdit* AddTextBox(const char* name, QRect twips, const char* text);
+    void AddLabel(const char* name, QRect twips, const QString& caption, QLineEdit* names);
+    /// Ties the boxes to what they tell of the quantities they hold.
     void WireBoxes();
     void Command1_Click();
     /// Of the inputs a failed check rests on, the one the user changed last; the one it rests on
@@ -56,17 +53,9 @@ private:
     void TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached);
     void AnnounceResults();
 
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
     QPushButton* Command1;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
-    QLineEdit* Text8;
     std::array<QLineEdit*, 5> inputBoxes_{};    // F, p, U, X and P, in the order of calc::Input
-    std::array<QLineEdit*, 3> outputBoxes_{};   // the results, in the order of calc::Output
+    std::array<QLineEdit*, 3> resultBoxes_{};   // the results, in the order of calc::Output
     std::array<BoxExplanation*, 3> formulas_{}; // how each result was formed
     std::array<std::uint64_t, 5> lastEdit_{};   // when the user last changed each input; 0: never
     std::uint64_t edits_ = 0;

@@ -41,7 +41,7 @@ QRect AvailableArea(const QWidget* window) {
 // screen's area changes (a browser's page resized, a phone turned, its keyboard shown).
 class ScreenKeeper : public QObject {
 public:
-    ScreenKeeper(QWidget* window, std::function<void()> relayout)
+    ScreenKeeper(QWidget* window, std::function<void(QSize)> relayout)
         : QObject(window), window_(window), relayout_(std::move(relayout)),
           room_(RoomOnScreen(window)) {
         WatchScreen();
@@ -77,7 +77,7 @@ private:
         const bool laidOut = room != room_;
         if (laidOut) {
             room_ = room;
-            relayout_();
+            relayout_(room);
         }
         if (showing || laidOut)
             MoveOntoScreen();
@@ -98,7 +98,7 @@ private:
     }
 
     QWidget* window_;
-    std::function<void()> relayout_;
+    std::function<void(QSize)> relayout_;
     QSize room_;
     QMetaObject::Connection screenWatch_;
 };
@@ -117,6 +117,6 @@ QSize RoomOnScreen(const QWidget* window) {
     return ratio == std::floor(ratio) ? room : room - QSize(1, 1);
 }
 
-void KeepOnScreen(QWidget* window, std::function<void()> relayout) {
+void KeepOnScreen(QWidget* window, std::function<void(QSize room)> relayout) {
     window->installEventFilter(new ScreenKeeper(window, std::move(relayout)));
 }

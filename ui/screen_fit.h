@@ -14,6 +14,6 @@ class QWidget;
 QSize RoomOnScreen(const QWidget* window);
 
 /// @brief Keeps a window within its screen's available area: lays it out again by calling
-/// @p relayout once its real frame is known or it moves to another screen, and moves it back
-/// onto the screen if it reaches past an edge.
-void KeepOnScreen(QWidget* window, std::function<void()> relayout);
+/// @p relayout with its new room once its real frame is known or it moves to another screen, and
+/// moves it back onto the screen if it reaches past an edge.
+void KeepOnScreen(QWidget* window, std::function<void(QSize room)> relayout);

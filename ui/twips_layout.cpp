@@ -1,7 +1,6 @@
 #include "twips_layout.h"
 
 #include "caption_fit.h"
-#include "screen_fit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -64,10 +63,6 @@ bool ShowsWhole(const QWidget* control) {
 }
 
 } // namespace
-
-double TwipsLayout::Apply(QWidget* form) const {
-    return Apply(form, RoomOnScreen(form));
-}
 
 double TwipsLayout::Apply(QWidget* form, QSize room) const {
     const double fontScale = FontScale(form);

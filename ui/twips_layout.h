@@ -30,9 +30,6 @@ public:
     /// as wide as the room: the boxes and their captions widen with it.
     void SetSecondColumn(int left) { secondColumnLeft_ = left; }
 
-    /// Lays the form out for its current font, within the room its window has on its screen;
-    /// returns the scale it took.
-    double Apply(QWidget* form) const;
     /// Lays the form out for its current font within a room of that many device-independent
     /// pixels (an empty size: no bound); returns the scale it took.
     double Apply(QWidget* form, QSize room) const;

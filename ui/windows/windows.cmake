@@ -27,8 +27,7 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc PROPERTIES
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
     add_executable(exe_resources_test windows/exe_resources_test.cpp)
-    target_include_directories(exe_resources_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-    target_link_libraries(exe_resources_test PRIVATE GTest::gtest version)
+    target_link_libraries(exe_resources_test PRIVATE torvelin_identity GTest::gtest version)
     target_link_options(exe_resources_test PRIVATE -municode)
     torvelin_warnings(exe_resources_test)
     add_test(NAME exe_resources COMMAND exe_resources_test $<TARGET_FILE_NAME:torvelin>
