@@ -68,6 +68,8 @@ constexpr std::array<FormBox, 8> kBoxes{{
 }};
 
 template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+// Spelled out for compilers without class template argument deduction for aggregates (clang 14).
+template <typename... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 template <typename Quantity> std::size_t Index(Quantity quantity) {
     return static_cast<std::size_t>(quantity);

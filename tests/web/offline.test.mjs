@@ -35,14 +35,14 @@ async function keptFiles(page) {
 
 // Until the service worker controls the page and one cache, named so if a name is given, holds
 // every file; that cache's name.
-async function waitUntilKept(page, files, name) {
+async function waitUntilKept(page, files, name, timeoutMs = 60000) {
   return waitFor("the files to be kept", async () => {
     if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) return undefined;
     const kept = await keptFiles(page);
     const names = Object.keys(kept);
     return names.length === 1 && (name === undefined || names[0] === name) &&
       JSON.stringify(kept[names[0]]) === JSON.stringify([...files].sort()) ? names[0] : undefined;
-  }, 60000);
+  }, timeoutMs);
 }
 
 async function calculatesTheExample(page) {
@@ -134,8 +134,14 @@ test("a new release replaces the kept files", async () => {
       release(path.join(copied.folder, "service-worker.js"),
               (text) => text.replace(first.match(hash)[1], "0123456789abcdef"));
 
-      await page.reload(); // the browser checks the service worker on each visit
-      await waitUntilKept(page, files, next); // and the old cache gone
+      // The browser checks the service worker when the page is visited, and one visit's check
+      // has been seen to miss the new release (once in several runs). A user who comes back
+      // gets it; so does the test, visiting again until the new files are kept and the old
+      // cache is gone.
+      await waitFor("the next release to be kept", async () => {
+        await page.reload();
+        return waitUntilKept(page, files, next, 10000).catch(() => undefined);
+      }, 90000);
       await page.reload();
       assert.match(await page.content(), /<!-- next -->/);
       assert.equal(await calculatesTheExample(page), "314");
