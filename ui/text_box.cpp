@@ -14,6 +14,27 @@
 
 namespace {
 
+// How the raster engine blends a glyph's coverage over an opaque pixel, a byte at a time.
+QRgb Blend(QRgb glyph, int coverage, QRgb under) {
+    const auto channel = [&](int shift) {
+        const int t = int((glyph >> shift) & 0xff) * coverage +
+                      int((under >> shift) & 0xff) * (255 - coverage);
+        return uint(((t + (t >> 8) + 0x80) >> 8) & 0xff) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// A pixel of the text blended over what the frame drew there then, blended instead over what it
+// draws now: the coverage that gives the pixel from the one, over the other.
+QRgb Reblended(QRgb shown, QRgb then, QRgb now, QRgb glyph) {
+    if (shown == then)
+        return now;
+    for (int coverage = 1; coverage <= 255; ++coverage)
+        if (Blend(glyph, coverage, then) == shown)
+            return Blend(glyph, coverage, now);
+    return shown;
+}
+
 int HalfBlink() {
     return std::max(QGuiApplication::styleHints()->cursorFlashTime() / 2, 1);
 }
@@ -29,8 +50,14 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
     connect(this, &QLineEdit::textChanged, this, [this] { ++edits_; });
 }
 
+bool TextBox::Look::SameText(const Look& other) const {
+    Look withOtherFrame = *this;
+    withOtherFrame.panelState = other.panelState;
+    return withOtherFrame == other;
+}
+
 bool TextBox::PaintsFromPicture() const {
-    return IsLong() && pictured_ == CurrentLook();
+    return IsLong() && pictured_ && pictured_->SameText(CurrentLook());
 }
 
 TextBox::Look TextBox::CurrentLook() const {
@@ -64,7 +91,7 @@ void TextBox::paintEvent(QPaintEvent* event) {
         return;
     }
     const Look look = CurrentLook();
-    if (pictured_ != look) {
+    if (!pictured_ || !pictured_->SameText(look)) {
         // Something changed: QLineEdit paints it (and its own cursor), and may scroll the text
         // while doing so, which makes any earlier picture wrong. A new one is taken when the text
         // has looked the same for half a blink.
@@ -85,7 +112,10 @@ void TextBox::paintEvent(QPaintEvent* event) {
     // second time.
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
-    painter.drawPixmap(0, 0, picture_);
+    if (pictured_->panelState == look.panelState)
+        painter.drawPixmap(0, 0, picture_);
+    else
+        painter.drawImage(0, 0, PictureWithPanel(panel));
     const bool cursorShown =
         hasFocus() && !isReadOnly() &&
         (!hasSelectedText() ||
@@ -109,6 +139,35 @@ void TextBox::DrawCursor(QPainter& painter, const QStyleOptionFrame& panel) cons
     line.drawCursor(&painter, position, 0, width);
 }
 
+QImage TextBox::PanelImage(const QStyleOptionFrame& panel) const {
+    QImage image(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    return image;
+}
+
+// The box has gained or lost the focus since the picture was taken, which changes only its frame,
+// and the frame reaches inside the text's room by a line: the picture with that line as the frame
+// now draws it, wherever the text does not cover it. Laying a long text out again for the frame
+// would keep the next box from answering its keys for as long.
+QImage TextBox::PictureWithPanel(const QStyleOptionFrame& panel) const {
+    QImage shown = picture_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage then = PanelImage(picturedPanel_);
+    const QImage now = PanelImage(panel);
+    const QRgb text = palette().text().color().rgba();
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        const auto* before = reinterpret_cast<const QRgb*>(then.constScanLine(y));
+        const auto* after = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (before[x] != after[x])
+                line[x] = Reblended(line[x], before[x], after[x], text);
+    }
+    return shown;
+}
+
 void TextBox::TakePicture() {
     // Only a box that has held a long text needs the style; the others start without its cost.
     PictureStyle* pictureStyle = PictureStyle::Instance();
@@ -122,6 +181,7 @@ void TextBox::TakePicture() {
     picture.fill(Qt::transparent);
     pictureStyle->Picture(this, &picture);
     picture_ = picture;
+    initStyleOption(&picturedPanel_);
     pictured_ = CurrentLook();
 }
 
@@ -134,7 +194,7 @@ void TextBox::RestartBlinking() {
 void TextBox::timerEvent(QTimerEvent* event) {
     if (event->timerId() == settle_.timerId()) {
         settle_.stop();
-        if (IsLong() && isVisible() && pictured_ != CurrentLook()) {
+        if (IsLong() && isVisible() && !PaintsFromPicture()) {
             TakePicture();
             update();
         }

@@ -6,10 +6,9 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QSize>
+#include <QStyleOptionFrame>
 
 #include <optional>
-
-class QStyleOptionFrame;
 
 /// @brief A QLineEdit that stays cheap to repaint however long its text is.
 ///
@@ -58,6 +57,8 @@ private:
         qreal pixelRatio = 1;
         int panelState = 0; // focus and hover, as the style sees them
         bool operator==(const Look&) const = default;
+        /// The same but for the frame: the picture still holds the text as it is.
+        bool SameText(const Look& other) const;
     };
 
     Look CurrentLook() const;
@@ -65,12 +66,15 @@ private:
     void TakePicture();
     void RestartBlinking();
     void DrawCursor(QPainter& painter, const QStyleOptionFrame& panel) const;
+    QImage PanelImage(const QStyleOptionFrame& panel) const;
+    QImage PictureWithPanel(const QStyleOptionFrame& panel) const;
 
     quint64 edits_ = 0;            // counts the changes to the text that Look cannot see
     std::optional<Look> pictured_; // how the text looked when the picture was taken
     std::optional<Look> painted_;  // how it looked when QLineEdit last painted it
     QPixmap picture_;
-    QRect cursorRect_; // QLineEdit's cursorRect() for the picture
+    QStyleOptionFrame picturedPanel_; // the frame as the picture holds it
+    QRect cursorRect_;                // QLineEdit's cursorRect() for the picture
     bool cursorOn_ = true;
     QBasicTimer blink_;
     QBasicTimer settle_;

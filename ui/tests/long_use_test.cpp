@@ -106,9 +106,10 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
     QTRY_COMPARE(box->grab().toImage(), cursorOff);
     QVERIFY(box->PaintsFromPicture());
 
-    // Without focus neither shows a cursor, and the frame, drawn as it is now, says so.
+    // Without focus neither shows a cursor, and the frame, drawn as it is now, says so. The
+    // picture serves at once: the megabyte is not laid out again for a change of the frame.
     Box("Text2")->setFocus();
-    QTRY_VERIFY(box->PaintsFromPicture());
+    QVERIFY(box->PaintsFromPicture());
     QCOMPARE(box->grab().toImage(), plain->grab().toImage());
 }
 
