@@ -1,12 +1,13 @@
 # shellcheck shell=bash
 # Helpers for the benchmark scripts in bench/, sourced by them and by the X sessions they run:
 # time limits, medians, interleaved runs, and driving the real program on an X server under a
-# window manager. Not run on its own.
+# window manager (scripts/x-session.sh). Not run on its own.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${TORVELIN_BUILD_DIR:-$bench_root/build/default}
-bench_screen="-screen 0 1280x1024x24"
-source "$bench_root/scripts/wait-for.sh"
+bench_screen=1280x1024x24
+# shellcheck source=scripts/x-session.sh
+source "$bench_root/scripts/x-session.sh"
 
 # Fails, naming the programs that are not built.
 require_built() { # name file...
@@ -64,13 +65,6 @@ interleaved() { # runs first second
     done
 }
 
-# Starts openbox, its output away from the caller's, and waits until it manages the screen.
-start_window_manager() {
-    openbox --sm-disable </dev/null >/dev/null 2>&1 &
-    wm_pid=$!
-    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
-}
-
 # Runs COMMAND (the program, or a wrapper that starts it), waits for the window titled TITLE and
 # makes it the active window. Sets app_window, app_pid (the program's, from the window) and
 # launcher_pid (the command's).
@@ -100,11 +94,10 @@ close_program() {
     wait "$launcher_pid" 2>/dev/null || true
 }
 
-# Ends the program and the window manager, whatever state they are in.
+# Ends the program, whatever state it is in.
 stop_program() {
     [[ -n ${app_pid:-} ]] && kill -KILL "$app_pid" 2>/dev/null
     [[ -n ${launcher_pid:-} ]] && { kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; }
-    [[ -n ${wm_pid:-} ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; }
     return 0
 }
 

@@ -4,7 +4,8 @@
 # nothing it started holds its output open.
 # Usage: x11_launch_test.sh X11_LAUNCH X11_FLASH PROGRAM
 set -euo pipefail
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$(dirname "$0")/.." "$@" <<'INNER'
+root=$(dirname "$0")/..
+bash "$root/scripts/x-session.sh" 1280x1024x24 bash -s "$root" "$@" <<'INNER'
 set -euo pipefail
 root=$1 launch=$2 flash=$3 program=$4
 source "$root/scripts/wait-for.sh"
