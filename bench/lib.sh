@@ -65,6 +65,12 @@ interleaved() { # runs first second
     done
 }
 
+# One run's line of results from x11_launch's report: NAME, the milliseconds until the window was
+# mapped, and the peak resident memory in kB.
+launch_figures() { # name report
+    echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$2") $(sed -n 's/^peak_rss_kb=//p' <<<"$2")"
+}
+
 # Runs COMMAND (the program, or a wrapper that starts it), waits for the window titled TITLE and
 # makes it the active window. Sets app_window, app_pid (the program's, from the window) and
 # launcher_pid (the command's).

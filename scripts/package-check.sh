@@ -99,13 +99,9 @@ done
 # The installed command line gives the example's results.
 [[ $(torvelin-cli 50 1 370 4 1000) == "314 163 3" ]] ||
     { echo "package-check: the installed torvelin-cli does not calculate the example" >&2; exit 1; }
-# The installed program shows its window with the icon in every size.
-launched=$(bash scripts/x-session.sh 1280x1024x24 \
-    "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
-echo "$launched"
-grep -qx 'exit_code=0' <<<"$launched"
-grep -qx "icon_widths=${TORVELIN_WINDOW_ICON_SIZES// /,}" <<<"$launched" ||
-    { echo "package-check: the window's icon is not in the sizes $TORVELIN_WINDOW_ICON_SIZES" >&2; exit 1; }
+# The installed program shows its window with the icon in every size, as the built one does.
+bash tests/window_on_x_server.sh "$build/tests/x11_launch" torvelin "${TORVELIN_WINDOW_ICON_SIZES// /,}" ||
+    { echo "package-check: the installed program's window or its icon sizes ($TORVELIN_WINDOW_ICON_SIZES) are not right" >&2; exit 1; }
 
 echo "== the source tarball"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
