@@ -96,7 +96,7 @@ start_program() { # title command...
 close_program() {
     xdotool windowactivate --sync "$app_window" >/dev/null 2>&1
     keys alt+F4
-    wait_for 30 bash -c "! kill -0 $app_pid 2>/dev/null" || kill "$app_pid" 2>/dev/null
+    wait_for 30 ended "$app_pid" || kill "$app_pid" 2>/dev/null
     wait "$launcher_pid" 2>/dev/null || true
 }
 

@@ -11,6 +11,7 @@ bash "$root/scripts/install-deps.sh" core ui tests screenshot
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
+# shellcheck source=scripts/x-session.sh
 source "$root/scripts/x-session.sh"
 program=$root/build/default/ui/torvelin
 

@@ -35,6 +35,7 @@ in_session() {
     wine cmd /c exit </dev/null >/dev/null 2>&1
     "$@"
 }
+# shellcheck source=scripts/x-session.sh
 source "$root/scripts/x-session.sh"
 # A screen large enough for the window at the largest fonts the tests set: the window keeps to
 # the screen it opens on.

@@ -5,13 +5,13 @@
 # Usage: fixed_frame_under_wm.sh PROGRAM
 set -euo pipefail
 program=$1
+# shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../scripts/x-session.sh"
 fail() { echo "fixed_frame_under_wm: $*" >&2; exit 1; }
 
 window_shown() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1; }
 window_appeared() { [[ -n $(window_shown) ]]; }
 managed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 close_each_way() {
     for close_by in alt+F4 close_button; do

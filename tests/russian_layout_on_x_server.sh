@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+# shellcheck source=scripts/x-session.sh
 source "$root/scripts/x-session.sh"
 pid=
 trap 'kill $pid 2>/dev/null || true; stop_x_session' EXIT

@@ -13,7 +13,6 @@ scratch=$(mktemp -d)
 flasher=
 trap 'kill $flasher 2>/dev/null || true; rm -rf "$scratch"' EXIT
 fail() { echo "x11_launch_test: $*" >&2; exit 1; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Windows that are destroyed before x11_launch can look at them give it BadWindow errors.
 "$flash" >"$scratch/flash" 2>&1 &

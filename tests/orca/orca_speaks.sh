@@ -23,6 +23,7 @@ set -euo pipefail
 time_limit=90 # seconds, for each scenario's whole session
 step_limit=20 # seconds, for each wait
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"
 
 # The utterances in Orca's debug log from line FIRST on, one a line: "LINE<tab>TEXT".
@@ -133,7 +134,6 @@ started() { # pid name [signal that ends it]
     names+=("$2")
     stop_signals+=("${3:-TERM}")
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 stop_all() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
