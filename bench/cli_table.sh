@@ -7,11 +7,11 @@
 # measure (a program missing or failing, output of the wrong length); never on a slow machine.
 # Usage: cli_table.sh PROGRAM FLOOR [ROWS] [RUNS]
 set -euo pipefail
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 (($# >= 2)) || { echo "usage: cli_table.sh PROGRAM FLOOR [ROWS] [RUNS]" >&2; exit 2; }
 program=$1 floor=$2 rows=${3:-1000000} runs=${4:-7}
-for file in "$program" "$floor"; do
-    [[ -x $file ]] || { echo "cli_table.sh: $file is missing; build first" >&2; exit 2; }
-done
+require_built cli_table.sh "$program" "$floor" || exit 2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,26 +42,15 @@ measure() { # name command...
     echo "$name $wall $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" >>"$work/times"
 }
 
-measure floor "$floor" # unmeasured: both start from a warm cache
+measure_program() { measure program "$program" --table; }
+measure_floor() { measure floor "$floor"; }
+measure_floor # unmeasured: both start from a warm cache
 : >"$work/times"
-for ((i = 0; i < runs; i++)); do
-    if ((i % 2)); then
-        measure program "$program" --table
-        measure floor "$floor"
-    else
-        measure floor "$floor"
-        measure program "$program" --table
-    fi
-done
+interleaved "$runs" measure_program measure_floor
 
-median() { # name column
-    awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/times" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
-}
 report=$(
     for column in 2 3; do
-        p=$(median program $column) f=$(median floor $column)
-        echo "$column $p $f"
+        echo "$column $(median_of "$work/times" program $column) $(median_of "$work/times" floor $column)"
     done
 )
 awk -v rows="$rows" -v runs="$runs" '

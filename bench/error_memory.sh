@@ -20,13 +20,12 @@ limit=${LIMIT:-$((60 + reports / 5 + heaptrack * (120 + reports / 2)))}
 require_built error_memory.sh "$program"
 bash "$bench_root/scripts/install-deps.sh" ui bench
 
-within "$limit" error_memory.sh xvfb-run -a -s "$bench_screen" \
+within "$limit" error_memory.sh bash "$bench_root/scripts/x-session.sh" --wm "$bench_screen" \
     bash -s "$bench_root" "$program" "$reports" "$heaptrack" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 reports=$3 heaptrack=$4
 source "$root/bench/lib.sh"
 trap stop_program EXIT
-start_window_manager || { echo "error_memory.sh: openbox did not start" >&2; exit 1; }
 
 # One error report: a click on «Вычислить» (360, 3960, 1695 x 615 twips in the form), Enter once
 # the message is the active window. The click, not a key: after the message the focus is in the

@@ -18,13 +18,12 @@ limit=${LIMIT:-$((300 + 2 * 2 * seconds))}
 require_built idle_cpu.sh "$program"
 bash "$bench_root/scripts/install-deps.sh" ui bench
 
-within "$limit" idle_cpu.sh xvfb-run -a -s "$bench_screen" \
+within "$limit" idle_cpu.sh bash "$bench_root/scripts/x-session.sh" --wm "$bench_screen" \
     bash -s "$bench_root" "$program" "$seconds" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 seconds=$3
 source "$root/bench/lib.sh"
 trap stop_program EXIT
-start_window_manager || { echo "idle_cpu.sh: openbox did not start" >&2; exit 1; }
 start_program "Торвелин." "$program" || { echo "idle_cpu.sh: no window" >&2; exit 1; }
 clock=$(getconf CLK_TCK)
 unmeasured=0 # pastes and keys that were never handled

@@ -1,12 +1,13 @@
 # shellcheck shell=bash
 # Helpers for the benchmark scripts in bench/, sourced by them and by the X sessions they run:
 # time limits, medians, interleaved runs, and driving the real program on an X server under a
-# window manager. Not run on its own.
+# window manager (scripts/x-session.sh). Not run on its own.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${TORVELIN_BUILD_DIR:-$bench_root/build/default}
-bench_screen="-screen 0 1280x1024x24"
-source "$bench_root/scripts/wait-for.sh"
+bench_screen=1280x1024x24
+# shellcheck source=scripts/x-session.sh
+source "$bench_root/scripts/x-session.sh"
 
 # Fails, naming the programs that are not built.
 require_built() { # name file...
@@ -64,11 +65,10 @@ interleaved() { # runs first second
     done
 }
 
-# Starts openbox, its output away from the caller's, and waits until it manages the screen.
-start_window_manager() {
-    openbox --sm-disable </dev/null >/dev/null 2>&1 &
-    wm_pid=$!
-    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+# One run's line of results from x11_launch's report: NAME, the milliseconds until the window was
+# mapped, and the peak resident memory in kB.
+launch_figures() { # name report
+    echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$2") $(sed -n 's/^peak_rss_kb=//p' <<<"$2")"
 }
 
 # Runs COMMAND (the program, or a wrapper that starts it), waits for the window titled TITLE and
@@ -96,15 +96,14 @@ start_program() { # title command...
 close_program() {
     xdotool windowactivate --sync "$app_window" >/dev/null 2>&1
     keys alt+F4
-    wait_for 30 bash -c "! kill -0 $app_pid 2>/dev/null" || kill "$app_pid" 2>/dev/null
+    wait_for 30 ended "$app_pid" || kill "$app_pid" 2>/dev/null
     wait "$launcher_pid" 2>/dev/null || true
 }
 
-# Ends the program and the window manager, whatever state they are in.
+# Ends the program, whatever state it is in.
 stop_program() {
     [[ -n ${app_pid:-} ]] && kill -KILL "$app_pid" 2>/dev/null
     [[ -n ${launcher_pid:-} ]] && { kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; }
-    [[ -n ${wm_pid:-} ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; }
     return 0
 }
 

@@ -41,7 +41,7 @@ measure() { # name title exe
     local out
     wineserver -p </dev/null >/dev/null 2>&1
     if out=$(timeout -k 5 90 "$launch" --title "$2" --settle-ms 300 --timeout-ms 40000 -- wine "$3" 2>/dev/null); then
-        echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$out") $(sed -n 's/^peak_rss_kb=//p' <<<"$out")" >>"$results"
+        launch_figures "$1" "$out" >>"$results"
     else
         echo "startup-wine.sh: a run of $3 failed" >&2
     fi

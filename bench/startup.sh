@@ -17,7 +17,7 @@ require_built startup.sh "$launch" "$bare" "$program"
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-within "$limit" startup.sh xvfb-run -a -s "$bench_screen" \
+within "$limit" startup.sh bash "$bench_root/scripts/x-session.sh" "$bench_screen" \
     bash -s "$bench_root" "$launch" "$program" "$bare" "$runs" "$results" <<'INNER'
 set -uo pipefail
 root=$1 launch=$2 program=$3 bare=$4 runs=$5 results=$6
@@ -25,7 +25,7 @@ source "$root/bench/lib.sh"
 measure() { # name title command
     local out
     if out=$(timeout -k 5 25 "$launch" --title "$2" --settle-ms 300 -- "$3" 2>/dev/null); then
-        echo "$1 $(sed -n 's/^mapped_ms=//p' <<<"$out") $(sed -n 's/^peak_rss_kb=//p' <<<"$out")" >>"$results"
+        launch_figures "$1" "$out" >>"$results"
     else
         echo "startup.sh: a run of $3 failed" >&2
     fi

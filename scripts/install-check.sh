@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/identity.sh
+source scripts/installed-files.sh
 build=build/install-check
 
 bash scripts/install-deps.sh core ui
@@ -13,10 +14,5 @@ cmake --build "$build"
 stage=$build/stage
 rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr/local
-for file in bin/torvelin bin/torvelin-cli "share/applications/$TORVELIN_APP_ID.desktop" \
-    "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
-    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz share/man/man1/torvelin-cli.1.gz \
-    share/man/ru/man1/torvelin-cli.1.gz share/doc/torvelin/changelog.gz; do
-    test -f "$stage/usr/local/$file" || { echo "install-check: $file is missing" >&2; exit 1; }
-done
+missing=$(missing_files "$stage/usr/local") || { echo "install-check: missing: $missing" >&2; exit 1; }
 echo "install-check: passed"

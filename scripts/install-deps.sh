@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs and that are missing; the only script that
 # changes the machine. As root it installs them, as a user through sudo where there is one;
-# otherwise it says what to run as root.
+# otherwise it says what to run as root. While another apt holds the package manager's lock (an
+# unattended upgrade, a second script), it waits for it, up to 10 minutes.
 # Usage: install-deps.sh GROUP ...   (the groups are listed below)
 set -euo pipefail
 
+# Programs on an X server of their own (scripts/x-session.sh) driven as a user would: Xvfb,
+# openbox, xprop and xwininfo (x11-utils), and xdotool for the keys and clicks.
+x_session="xvfb openbox x11-utils xdotool"
+# What a build for another platform takes beside its compiler: GoogleTest's and Qt's sources,
+# unpacked with dpkg-source (dpkg-dev).
+sources="googletest dpkg-dev"
 declare -A groups=(
     # What every build needs.
     [core]="cmake ninja-build g++"
@@ -12,50 +19,101 @@ declare -A groups=(
     # texts, a font, and xcb (through pkg-config) for the fixed frame's hints on X11.
     [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core libxcb1-dev pkg-config"
     # What the tests need beside: the fonts the window's tests set (Noto Sans, Cantarell),
-    # GoogleTest, Google Benchmark, an X server and Xlib for the real executable, the desktop
-    # files' validators, man (man-db) and groff for the manual pages, and for the keyboard test on
-    # a real X server the layout (x11-xkb-utils), openbox, xdotool and xclip; a window manager that
-    # reads Motif hints (icewm); weston with Qt's Wayland plugin, and libweston for the test's
-    # module that closes the window as the compositor does.
-    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev xvfb xauth x11-utils libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils openbox xdotool xclip icewm weston qt6-wayland libweston-10-dev"
+    # GoogleTest, Google Benchmark, Xlib for the real executable, the desktop files' validators,
+    # man (man-db) and groff for the manual pages, and for the keyboard test on a real X server
+    # the layout (x11-xkb-utils) and the clipboard (xclip); a window manager that reads Motif
+    # hints (icewm); weston with Qt's Wayland plugin, and libweston for the test's module that
+    # closes the window as the compositor does.
+    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev $x_session libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils xclip icewm weston qt6-wayland libweston-10-dev"
     [format]="clang-format-14"
     [fuzz]="clang libclang-rt-14-dev"
-    [screenshot]="imagemagick xdotool openbox qt6ct x11-utils"
-    [bench]="xvfb xauth x11-utils openbox xdotool xclip heaptrack"
+    [screenshot]="imagemagick $x_session qt6ct"
+    [bench]="$x_session xclip heaptrack"
     # The packages and their checks: dpkg-shlibdeps (dpkg-dev), lintian, hardening-check
     # (devscripts), rpmbuild (rpm), rpmlint.
     [package]="dpkg-dev file lintian devscripts rpm rpmlint"
     [icons]="librsvg2-bin"
-    # What the screen reader says (tests/orca): Orca, the accessibility bus, a session bus, an
-    # X server with a window manager, the US keyboard layout and keys sent to the window.
-    [a11y]="orca at-spi2-core dbus-daemon xvfb openbox x11-xkb-utils x11-utils xdotool"
-    # The Windows build: the cross compiler, GoogleTest's and Qt's sources (dpkg-source), the
-    # icon (convert), the installer (makensis), and wine on Xvfb with a window manager for the
-    # tests, with the X libraries and the Tahoma font that wine only recommends.
+    # What the screen reader says (tests/orca): Orca, the accessibility bus, a session bus, and
+    # the US keyboard layout on the X server.
+    [a11y]="orca at-spi2-core dbus-daemon $x_session x11-xkb-utils"
     # The web build: emscripten (with node-acorn, which it needs on a Node.js other than
     # Debian's), Debian's Qt for the host tools and the Russian translation, fast_float for the
-    # calculation, GoogleTest's and Qt's sources, brotli for the precompressed files, and
-    # Chromium, Node.js and Python's web server for the page's tests.
-    [web]="cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev googletest dpkg-dev brotli gzip chromium nodejs python3"
+    # calculation, brotli for the precompressed files, and Chromium, Node.js and Python's web
+    # server for the page's tests.
+    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"
-    [windows]="g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 xvfb xauth openbox xdotool xclip"
+    # The Windows build: the cross compiler, the icon (convert), the installer (makensis), and
+    # wine for the tests, with the X libraries and the Tahoma font that wine only recommends.
+    [windows]="g++-mingw-w64-x86-64-posix $sources imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 $x_session xclip"
 )
 
-# The Windows build takes Qt's source from Debian, so apt needs to know where source packages are.
+# The Windows and web builds take Qt's source from Debian, so apt needs to know where source
+# packages are: the same archives, suites and components as the machine's own Debian entries,
+# which name the mirror or proxy that it uses.
 deb_src_file=/etc/apt/sources.list.d/torvelin-deb-src.sources
-deb_src='Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
+# deb_src_entries CODENAME LIST...: a deb-src stanza for each deb entry of the release CODENAME
+# (its suites are the codename, or begin with it: bookworm-updates, bookworm-security) in the
+# source LISTs, of the one-line form or, named *.sources, the deb822 form.
+deb_src_entries() {
+    local codename=$1
+    shift
+    awk -v codename="$codename" '
+        function ours(suites,    n, i, kept, s) {
+            n = split(suites, s, " ")
+            for (i = 1; i <= n; i++)
+                if (s[i] == codename || index(s[i], codename "-") == 1 || index(s[i], codename "/") == 1)
+                    kept = kept (kept == "" ? "" : " ") s[i]
+            return kept
+        }
+        function emit(uris, suites, components, extra,    kept) {
+            kept = ours(suites)
+            if (kept == "" || uris == "") return
+            printf "%sTypes: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s", (emitted++ ? "\n" : ""),
+                uris, kept, components, extra
+        }
+        function end_stanza() {
+            if (fields["types"] ~ /(^| )deb( |$)/ && tolower(fields["enabled"]) != "no")
+                emit(fields["uris"], fields["suites"], fields["components"], extra)
+            delete fields; extra = ""; field = ""
+        }
+        FNR == 1 { if (deb822) end_stanza(); deb822 = FILENAME ~ /\.sources$/ }
+        # The one-line form: deb [option=value ...] URI SUITE COMPONENT...
+        !deb822 {
+            sub(/#.*/, "")
+            if ($1 != "deb") next
+            options = ""
+            if (match($0, /\[[^]]*\]/)) {
+                options = substr($0, RSTART + 1, RLENGTH - 2)
+                $0 = substr($0, 1, RSTART - 1) substr($0, RSTART + RLENGTH)
+            }
+            line_extra = ""
+            n = split(options, option, " ")
+            for (i = 1; i <= n; i++) {
+                if (option[i] ~ /^signed-by=/) line_extra = line_extra "Signed-By: " substr(option[i], 11) "\n"
+                if (option[i] ~ /^trusted=/) line_extra = line_extra "Trusted: " substr(option[i], 9) "\n"
+            }
+            components = ""
+            for (i = 4; i <= NF; i++) components = components (i > 4 ? " " : "") $i
+            emit($2, $3, components, line_extra)
+            next
+        }
+        # The deb822 form: stanzas of fields, continued on lines that begin with a space.
+        /^#/ { next }
+        /^[ \t]*$/ { end_stanza(); next }
+        /^[ \t]/ { if (field == "signed-by") extra = extra $0 "\n"; else if (field != "") fields[field] = fields[field] " " $0; next }
+        {
+            field = tolower(substr($0, 1, index($0, ":") - 1))
+            value = substr($0, index($0, ":") + 1)
+            gsub(/^[ \t]+|[ \t]+$/, "", value)
+            fields[field] = value
+            if (field == "signed-by" || field == "trusted")
+                extra = extra (field == "trusted" ? "Trusted:" : "Signed-By:") (value == "" ? "" : " " value) "\n"
+        }
+        END { if (deb822) end_stanza() }
+    ' "$@"
+}
 
 wanted=()
 need_deb_src=0
@@ -83,13 +141,31 @@ if ((EUID != 0)); then
     fi
     as_root=(sudo)
 fi
+
 if ((need_deb_src)); then
+    lists=()
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [[ -f $list ]] && lists+=("$list")
+    done
+    deb_src=
+    ((${#lists[@]} == 0)) || deb_src=$(deb_src_entries "$(. /etc/os-release && echo "$VERSION_CODENAME")" "${lists[@]}")
+    [[ -n $deb_src ]] || { echo "install-deps.sh: apt's sources name no Debian archive of this release to take Qt's source from" >&2; exit 1; }
     echo "Adding the deb-src entry $deb_src_file"
     "${as_root[@]}" tee "$deb_src_file" >/dev/null <<<"$deb_src"
 fi
-"${as_root[@]}" apt-get update -qq
+# apt-get update takes the package lists' lock without waiting, whatever DPkg::Lock::Timeout
+# says, so it is tried again while another apt holds that lock, for as long.
+deadline=$((SECONDS + 600))
+until out=$("${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq 2>&1); do
+    if ! grep -q 'Could not get lock' <<<"$out" || ((SECONDS >= deadline)); then
+        echo "$out" >&2
+        exit 1
+    fi
+    sleep 5
+done
+[[ -z $out ]] || echo "$out" >&2
 if ((${#wanted[@]} > 0)); then
     echo "Installing: ${wanted[*]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${wanted[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${wanted[@]}"
 fi

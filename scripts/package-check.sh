@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/identity.sh
+source scripts/installed-files.sh
 build=build/package
 
 if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok installed'; then
@@ -68,12 +69,7 @@ echo "== the RPM in a scratch root"
 "${sudo[@]}" rpm --root "$scratch/rpm" --initdb
 "${sudo[@]}" rpm --root "$scratch/rpm" -i --nodeps "$rpm"
 rpm --root "$scratch/rpm" -ql torvelin
-for file in bin/torvelin bin/torvelin-cli "share/applications/$TORVELIN_APP_ID.desktop" \
-    "share/metainfo/$TORVELIN_APP_ID.metainfo.xml" "share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg" \
-    share/man/man1/torvelin.1.gz share/man/ru/man1/torvelin.1.gz share/man/man1/torvelin-cli.1.gz \
-    share/man/ru/man1/torvelin-cli.1.gz; do
-    test -f "$scratch/rpm/usr/$file" || { echo "the RPM has no /usr/$file" >&2; exit 1; }
-done
+missing=$(missing_files "$scratch/rpm/usr") || { echo "the RPM lacks, under /usr: $missing" >&2; exit 1; }
 diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort) \
     <(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpm" | awk '$2 !~ /^d/ { print $1 }' | sort) ||
     { echo "package-check: the .deb and the RPM hold different files" >&2; exit 1; }
@@ -85,11 +81,9 @@ for program in torvelin torvelin-cli; do
     installed=$(command -v "$program")
     [[ $installed == /usr/bin/$program ]] || { echo "$program on PATH is $installed" >&2; exit 1; }
 done
+missing=$(missing_files /usr) || { echo "the installed package lacks, under /usr: $missing" >&2; exit 1; }
 desktop-file-validate "/usr/share/applications/$TORVELIN_APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xml"
-test -f "/usr/share/icons/hicolor/scalable/apps/$TORVELIN_APP_ID.svg"
-test -f /usr/share/doc/torvelin/copyright
-test -f /usr/share/doc/torvelin/changelog.gz
 # Each rendered icon is installed where the theme looks for its size, and is of that size.
 for size in $TORVELIN_ICON_SIZES; do
     png=/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png
@@ -105,13 +99,9 @@ done
 # The installed command line gives the example's results.
 [[ $(torvelin-cli 50 1 370 4 1000) == "314 163 3" ]] ||
     { echo "package-check: the installed torvelin-cli does not calculate the example" >&2; exit 1; }
-# The installed program shows its window with the icon in every size.
-launched=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/tests/x11_launch" --title "Торвелин." --wait-property _NET_WM_ICON -- torvelin)
-echo "$launched"
-grep -qx 'exit_code=0' <<<"$launched"
-grep -qx "icon_widths=${TORVELIN_WINDOW_ICON_SIZES// /,}" <<<"$launched" ||
-    { echo "package-check: the window's icon is not in the sizes $TORVELIN_WINDOW_ICON_SIZES" >&2; exit 1; }
+# The installed program shows its window with the icon in every size, as the built one does.
+bash tests/window_on_x_server.sh "$build/tests/x11_launch" torvelin "${TORVELIN_WINDOW_ICON_SIZES// /,}" ||
+    { echo "package-check: the installed program's window or its icon sizes ($TORVELIN_WINDOW_ICON_SIZES) are not right" >&2; exit 1; }
 
 echo "== the source tarball"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

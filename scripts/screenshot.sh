@@ -11,8 +11,12 @@ bash "$root/scripts/install-deps.sh" core ui tests screenshot
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
-# One X server per run; the commands inside run with DISPLAY set. POINTS 0 is Qt's default font.
-shoot() { # NAME SCALE POINTS
+# shellcheck source=scripts/x-session.sh
+source "$root/scripts/x-session.sh"
+program=$root/build/default/ui/torvelin
+
+# The window's pictures at SCALE and POINTS (0: Qt's default font), on an X server of their own.
+shoot() { # name scale points
     local config
     config=$(mktemp -d)
     if (($3 > 0)); then
@@ -20,57 +24,44 @@ shoot() { # NAME SCALE POINTS
         printf '[Fonts]\ngeneral="DejaVu Sans,%s,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n' "$3" \
             >"$config/qt6ct/qt6ct.conf"
     fi
-    xvfb-run -a -s "-screen 0 1920x1400x24" bash -s "$root/build/default/ui/torvelin" "$out" "$1" "$2" \
-        "$config" "$3" <<'INNER'
-set -euo pipefail
-program=$1 out=$2 name=$3 scale=$4 config=$5 points=$6
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager is up once it has announced itself on the root window.
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
-theme=()
-((points > 0)) && theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
-"${theme[@]}" env QT_SCALE_FACTOR="$scale" "$program" &
-pid=$!
-trap 'kill $pid $wm 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --name '^Торвелин\.$' | head -n1)
-sleep 0.5
-# The window's frame as the window manager draws it, message boxes over it included.
-capture() {
-    local geometry
-    geometry=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2}
-        /Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y, w, h}')
-    read -r x y w h <<<"$geometry"
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed 's/.*= //; s/,//g')
-    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
-        "$out/$1-$name.png"
-}
-# Places on the form in device-independent pixels at the default font; the form scales with
-# its font, so they are scaled by the window's width against its 648 pixels.
-at() {
-    local width
-    width=$(xwininfo -id "$window" | awk '/Width:/{print $2}')
-    xdotool mousemove --window "$window" $(($1 * width / 648)) $(($2 * width / 648))
-}
-click_button() { at 80 284; xdotool click 1; sleep 0.5; }
-retype() { at 40 "$1"; xdotool click --repeat 3 1; xdotool type --window "$window" "$2"; }
-capture start
-click_button
-capture results
-retype 88 0
-click_button
-capture division-by-zero
-xdotool key Return; sleep 0.3
-retype 88 1
-retype 184 53
-click_button
-capture overflow
-xdotool key Return; sleep 0.3
-capture after-error
-INNER
+    x_session --wm 1920x1400x24 shoot_in_session "$1" "$2" "$config" "$3"
     rm -rf "$config"
 }
+
+# Runs in a subshell of its own (x_session): its variables and trap end with it.
+shoot_in_session() { # name scale config points
+    name=$1 scale=$2 config=$3 points=$4 theme=()
+    ((points > 0)) && theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
+    "${theme[@]}" env QT_SCALE_FACTOR="$scale" "$program" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    window=$(xdotool search --sync --onlyvisible --name '^Торвелин\.$' | head -n1)
+    sleep 0.5
+    capture() { capture_framed "$window" "$out/$1-$name.png"; }
+    # Places on the form in device-independent pixels at the default font; the form scales with
+    # its font, so they are scaled by the window's width against its 648 pixels.
+    at() {
+        local width
+        width=$(xwininfo -id "$window" | awk '/Width:/{print $2}')
+        xdotool mousemove --window "$window" $(($1 * width / 648)) $(($2 * width / 648))
+    }
+    click_button() { at 80 284; xdotool click 1; sleep 0.5; }
+    retype() { at 40 "$1"; xdotool click --repeat 3 1; xdotool type --window "$window" "$2"; }
+    capture start
+    click_button
+    capture results
+    retype 88 0
+    click_button
+    capture division-by-zero
+    xdotool key Return; sleep 0.3
+    retype 88 1
+    retype 184 53
+    click_button
+    capture overflow
+    xdotool key Return; sleep 0.3
+    capture after-error
+}
+
 shoot x1 1 0
 shoot x2 2 0
 shoot 11pt 1 11

@@ -8,3 +8,6 @@ wait_for() { # seconds command...
         sleep 0.05
     done
 }
+
+# Whether the process PID has ended, for wait_for.
+ended() { ! kill -0 "$1" 2>/dev/null; }

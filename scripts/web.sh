@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/cache.sh"
 source "$root/scripts/qt-source.sh"
 
-bash "$root/scripts/install-deps.sh" web serve
+bash "$root/scripts/install-deps.sh" core web serve
 # Debian's npm conflicts with a Node.js that brings its own.
 command -v npm >/dev/null || bash "$root/scripts/install-deps.sh" npm
 TORVELIN_QT_WEB=$(bash "$root/scripts/web-qt.sh")

@@ -35,7 +35,6 @@ unregistered() { ! registered && ! wine reg query "$vendor_key" >/dev/null 2>&1;
 gone() { [[ ! -e $folder && ! -e $shortcut ]]; }
 setup_window() { xdotool search --onlyvisible --name '^Установка Торвелин$' 2>/dev/null | head -n1; }
 setup_shown() { [[ -n $(setup_window) ]]; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 [[ ! -e $folder ]] && unregistered || fail "Torvelin is already installed in $WINEPREFIX"
 

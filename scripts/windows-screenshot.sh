@@ -9,9 +9,10 @@ out=${1:-$root/docs}
 [[ -f $exe ]] || { echo "windows-screenshot.sh: no $exe; run scripts/windows.sh first" >&2; exit 1; }
 mkdir -p "$out"
 
-bash "$root/scripts/wine-session.sh" bash -s "$exe" "$out" <<'INNER'
+bash "$root/scripts/wine-session.sh" bash -s "$root" "$exe" "$out" <<'INNER'
 set -euo pipefail
-exe=$1 out=$2
+root=$1 exe=$2 out=$3
+source "$root/scripts/x-session.sh"
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'set_dpi 96' EXIT
 for percent in 100 125 150 200; do
@@ -26,13 +27,9 @@ for percent in 100 125 150 200; do
     # Tab to «Вычислить» and press it: the results show digits as well as letters.
     xdotool key Tab Tab Tab space
     sleep 1
-    read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
-        +repage "$out/windows-$percent.png"
+    capture_framed "$window" "$out/windows-$percent.png"
     xdotool key alt+F4
     wait "$pid" || true
-    echo "windows-screenshot.sh: $out/windows-$percent.png (${w}x${h})"
+    echo "windows-screenshot.sh: $out/windows-$percent.png ($(identify -format %wx%h "$out/windows-$percent.png") with the frame)"
 done
 INNER

@@ -25,26 +25,18 @@ if [[ ! -f $WINEPREFIX/.torvelin-ready ]]; then
     touch "$WINEPREFIX/.torvelin-ready"
 fi
 
-# The script for inside the X session, passed as an argument so that the command keeps stdin.
-session=$(cat <<'INNER'
-set -euo pipefail
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
-# openbox is ready once it names itself on the root window.
-for ((i = 0; i < 500; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.02
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "wine-session.sh: openbox did not start" >&2; exit 1; }
-# Whatever way the command ends, wine's server and processes end with the session.
-trap 'wineserver -k 2>/dev/null || true; kill "$openbox" 2>/dev/null || true' EXIT
-# The server outlives the commands that start it: its output goes nowhere, or it would hold the
-# caller's pipes open for as long as it runs.
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
-"$@"
-INNER
-)
+# Inside the X session: wine's server, up before the command, and ended with the session
+# whatever way the command ends, with wine's processes.
+in_session() {
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    # The server outlives the commands that start it: its output goes nowhere, or it would hold
+    # the caller's pipes open for as long as it runs.
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    "$@"
+}
+# shellcheck source=scripts/x-session.sh
+source "$root/scripts/x-session.sh"
 # A screen large enough for the window at the largest fonts the tests set: the window keeps to
 # the screen it opens on.
-exec xvfb-run -a -s "-screen 0 2560x1600x24" bash -c "$session" wine-session "$@"
+x_session --wm 2560x1600x24 in_session "$@"

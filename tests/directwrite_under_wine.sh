@@ -18,7 +18,6 @@ log=$(mktemp)
 window() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1; }
 window_shown() { [[ -n $(window) ]]; }
 engine_made() { grep -q 'useDirectWrite=' "$log"; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 for scale in "96 100 false" "144 150 true"; do
     read -r dpi percent direct_write <<<"$scale"

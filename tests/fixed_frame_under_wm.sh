@@ -5,53 +5,42 @@
 # Usage: fixed_frame_under_wm.sh PROGRAM
 set -euo pipefail
 program=$1
-
-session=$(cat <<'INNER'
-set -euo pipefail
-program=$1
-source "$2/scripts/wait-for.sh"
+# shellcheck source=scripts/x-session.sh
+source "$(dirname "$0")/../scripts/x-session.sh"
 fail() { echo "fixed_frame_under_wm: $*" >&2; exit 1; }
-
-icewm >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-wait_for 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    fail "the window manager did not start"
 
 window_shown() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1; }
 window_appeared() { [[ -n $(window_shown) ]]; }
 managed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
-for close_by in alt+F4 close_button; do
-    "$program" &
-    pid=$!
-    wait_for 30 window_appeared || fail "no window titled «Торвелин.» appeared"
-    window=$(window_shown)
-    wait_for 10 managed "$window" || fail "the window manager did not frame the window"
-    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-    echo "fixed_frame_under_wm: $actions"
-    for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-        ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the window manager offers $action"
+close_each_way() {
+    for close_by in alt+F4 close_button; do
+        "$program" &
+        pid=$!
+        wait_for 30 window_appeared || fail "no window titled «Торвелин.» appeared"
+        window=$(window_shown)
+        wait_for 10 managed "$window" || fail "the window manager did not frame the window"
+        actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+        echo "fixed_frame_under_wm: $actions"
+        for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+            ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the window manager offers $action"
+        done
+        grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$actions" || fail "the window manager offers no close"
+
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+        if [[ $close_by == alt+F4 ]]; then
+            xdotool key alt+F4
+        else
+            # The close button is the rightmost of the title bar's buttons.
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+            xdotool mousemove $((X + WIDTH + right - top / 2 - 2)) $((Y - top / 2)) click 1
+        fi
+        wait_for 20 ended "$pid" || { kill "$pid"; fail "$close_by did not end the program"; }
+        status=0
+        wait "$pid" || status=$?
+        ((status == 0)) || fail "after $close_by the program ended with exit code $status"
+        echo "fixed_frame_under_wm: $close_by ended the program with exit code 0"
     done
-    grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$actions" || fail "the window manager offers no close"
-
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    if [[ $close_by == alt+F4 ]]; then
-        xdotool key alt+F4
-    else
-        # The close button is the rightmost of the title bar's buttons.
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-        xdotool mousemove $((X + WIDTH + right - top / 2 - 2)) $((Y - top / 2)) click 1
-    fi
-    wait_for 20 ended "$pid" || { kill "$pid"; fail "$close_by did not end the program"; }
-    status=0
-    wait "$pid" || status=$?
-    ((status == 0)) || fail "after $close_by the program ended with exit code $status"
-    echo "fixed_frame_under_wm: $close_by ended the program with exit code 0"
-done
-INNER
-)
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$session" fixed_frame_under_wm \
-    "$program" "$(cd "$(dirname "$0")/.." && pwd)"
+}
+x_session --wm=icewm 1280x1024x24 close_each_way

@@ -8,20 +8,16 @@ set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-source "$root/scripts/wait-for.sh"
-source "$root/tests/x_server.sh"
-pid= wm=
-trap 'kill $pid $wm $x_server_pid 2>/dev/null || true' EXIT
-start_x_server 1280x1024x24
-openbox >/dev/null 2>&1 </dev/null &
-wm=$!
+# shellcheck source=scripts/x-session.sh
+source "$root/scripts/x-session.sh"
+pid=
+trap 'kill $pid 2>/dev/null || true; stop_x_session' EXIT
 fail() {
     echo "russian_layout_on_x_server: $*" >&2
     exit 1
 }
-# The window manager is up once it has announced itself on the root window.
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 managed || fail "no window manager"
+start_x_server 1280x1024x24 || fail "no X server"
+start_window_manager || fail "no window manager"
 setxkbmap -layout ru
 [[ $(setxkbmap -query | awk '/layout/{print $2}') == ru ]] || fail "the layout is not ru"
 

@@ -4,7 +4,8 @@
 # nothing it started holds its output open.
 # Usage: x11_launch_test.sh X11_LAUNCH X11_FLASH PROGRAM
 set -euo pipefail
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$(dirname "$0")/.." "$@" <<'INNER'
+root=$(dirname "$0")/..
+bash "$root/scripts/x-session.sh" 1280x1024x24 bash -s "$root" "$@" <<'INNER'
 set -euo pipefail
 root=$1 launch=$2 flash=$3 program=$4
 source "$root/scripts/wait-for.sh"
@@ -12,7 +13,6 @@ scratch=$(mktemp -d)
 flasher=
 trap 'kill $flasher 2>/dev/null || true; rm -rf "$scratch"' EXIT
 fail() { echo "x11_launch_test: $*" >&2; exit 1; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Windows that are destroyed before x11_launch can look at them give it BadWindow errors.
 "$flash" >"$scratch/flash" 2>&1 &

@@ -23,7 +23,8 @@ set -euo pipefail
 time_limit=90 # seconds, for each scenario's whole session
 step_limit=20 # seconds, for each wait
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../../scripts/wait-for.sh"
+# shellcheck source=scripts/x-session.sh
+source "$here/../../scripts/x-session.sh"
 
 # The utterances in Orca's debug log from line FIRST on, one a line: "LINE<tab>TEXT".
 utterances() { # log first
@@ -128,12 +129,11 @@ export SPEECHD_CMD=/bin/false
 pids=()
 names=()
 stop_signals=()
-started() { # name [signal that ends it]
-    pids+=("$!")
-    names+=("$1")
-    stop_signals+=("${2:-TERM}")
+started() { # pid name [signal that ends it]
+    pids+=("$1")
+    names+=("$2")
+    stop_signals+=("${3:-TERM}")
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 stop_all() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -156,26 +156,21 @@ fail() {
 step_number=0
 step="start"
 
-# The X server and the session bus tell where they are through a pipe once they take
-# connections.
-mkfifo "$work/display" "$work/bus"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started "the X server"
-read -r -t 10 display_number <"$work/display" ||
-    fail "the X server did not start: $(<"$work/xvfb.log")"
-export DISPLAY=:$display_number
+start_x_server 1280x1024x24 || fail "the X server did not start"
+started "$x_server_pid" "the X server"
 setxkbmap us
 
+# The session bus tells where it is through a pipe once it takes connections.
+mkfifo "$work/bus"
+
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
-started "the session bus"
+started "$!" "the session bus"
 read -r -t 10 DBUS_SESSION_BUS_ADDRESS <"$work/bus" ||
     fail "the session bus did not start: $(<"$work/bus.log")"
 export DBUS_SESSION_BUS_ADDRESS
 
-openbox --sm-disable >/dev/null 2>&1 &
-started openbox
-openbox_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 openbox_ready || fail "openbox did not start"
+start_window_manager || fail "openbox did not start"
+started "$wm_pid" openbox
 
 read -r shebang <"$(command -v orca)"
 read -r -a interpreter <<<"${shebang#\#!}"
@@ -183,14 +178,14 @@ read -r -a interpreter <<<"${shebang#\#!}"
     --debug-file "$log" >"$work/orca.out" 2>&1 &
 # Orca takes TERM in Python code, which its main loop may not run for long while no event comes;
 # it keeps nothing that needs an orderly end.
-started Orca KILL
 orca_pid=$!
+started "$orca_pid" Orca KILL
 orca_ready() { grep -q "^[0-9:.]* - SPEECH OUTPUT: 'Screen reader on\.'" "$log" 2>/dev/null; }
 wait_for 30 orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-started "the program"
 program_pid=$!
+started "$program_pid" "the program"
 
 # Log lines up to here have been looked at; the waits look at the lines after.
 mark=$(wc -l <"$log")

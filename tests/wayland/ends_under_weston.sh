@@ -36,7 +36,6 @@ remote() {
     read -r _ toplevels <"$runtime/reply"
 }
 toplevels_are() { remote count; ((toplevels == $1)); }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # evdev key codes
 tab=15 leftctrl=29 key_a=30 key_0=11 space=57 enter=28
@@ -61,7 +60,7 @@ for way in "straight after start" "after an error message"; do
             wait_for 10 toplevels_are 1 || fail "Enter did not dismiss the message (run $i)"
         fi
         # Closed as a user closes a window that does not go at once: again until it has gone.
-        close_until_gone() { remote close; ((toplevels == 0)) && ended; }
+        close_until_gone() { remote close; ((toplevels == 0)) && ended "$pid"; }
         if ! wait_for 10 close_until_gone; then
             hangs=$((hangs + 1))
             echo "ends_under_weston: run $i ($way): still running 10 s after the close" >&2

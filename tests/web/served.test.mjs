@@ -109,7 +109,7 @@ test("the page names its licence and Qt's, and links to them and to its source, 
     assert.equal((await head(source)).headers["content-type"], "application/gzip");
     // The corresponding source: the program's and the patches its Qt is built with.
     const listing = execFileSync("tar", ["-tzf", path.join(siteFolder, source)], { encoding: "utf8" });
-    assert.match(listing, /\/scripts\/web-qt-patches\/0001-[^\n]*\.patch\n/);
+    assert.match(listing, /\/scripts\/qt-patches\/web\/0001-[^\n]*\.patch\n/);
     assert.match(listing, /\/COPYING\n/);
   } finally {
     await browser.close();
