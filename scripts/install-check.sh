@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The README's install recipe as on a machine that has only a compiler, CMake, Ninja and Qt:
-# Google Benchmark, the one optional package the program's configure looks for, is hidden from
-# it (with BUILD_TESTING off nothing looks for the test-only ones). Installs into a staging folder.
+# The install recipe of docs/building.md as on a machine that has only a compiler, CMake, Ninja
+# and Qt: Google Benchmark, the one optional package the program's configure looks for, is hidden
+# from it (with BUILD_TESTING off nothing looks for the test-only ones). Installs into a staging
+# folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/identity.sh
