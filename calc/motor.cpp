@@ -1,6 +1,9 @@
 #include "calc/motor.h"
 
-#include "calc/conversions.h"
+#include "calc/checked_arithmetic.h"
+#include "calc/integer_text.h"
+#include "calc/number_from_text.h"
+#include "calc/rounding.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "row_stream.h"
 
-#include "calc/number_extent.h"
+#include "calc/number_from_text.h"
 #include "utf8.h"
 
 #include <algorithm>

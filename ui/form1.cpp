@@ -3,7 +3,6 @@
 #include "announcement.h"
 #include "box_explanation.h"
 #include "box_keys.h"
-#include "calc/conversions.h"
 #include "calc/motor.h"
 #include "error_report.h"
 #include "screen_fit.h"

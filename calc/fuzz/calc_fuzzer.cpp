@@ -2,7 +2,8 @@
 // checks that a text reads as strtod reads the same text with its blanks taken out, that
 // Calculate writes its results in order and as plain 16-bit integers, and that a failed run names
 // the parameters its failed check rests on, each one of the five, once.
-#include "calc/conversions.h"
+#include "calc/integer_text.h"
+#include "calc/number_from_text.h"
 #include "calc/motor.h"
 
 #include <algorithm>

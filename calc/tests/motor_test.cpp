@@ -1,4 +1,3 @@
-#include "calc/conversions.h"
 #include "calc/motor.h"
 #include "outcome.h"
 
