@@ -2,12 +2,15 @@
 
 #include "calc/motor.h"
 #include "words/captions.h"
+#include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/failure_sentence.h"
 #include "words/read_hint.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -23,13 +26,13 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
                          caption.data(), hint.c_str());
         }
     }
-    std::string results;
-    const calc::Outcome outcome =
-        calc::Evaluate(texts, [&results](calc::Output, const std::string& text) {
-            results += results.empty() ? "" : " ";
-            results += text;
-        });
+    const calc::Outcome outcome = calc::Evaluate(texts);
     // As the window shows them: the results reached, none after an error.
+    std::string results;
+    for (const std::optional<std::int16_t> result : outcome.results) {
+        if (result)
+            results += (results.empty() ? "" : " ") + words::Integer(*result);
+    }
     if (!results.empty()) {
         results += '\n';
         std::fwrite(results.data(), 1, results.size(), output);

@@ -9,6 +9,7 @@
 #include "text_box.h"
 #include "twips_layout.h"
 #include "words/captions.h"
+#include "words/decimal.h"
 #include "words/failure_sentence.h"
 #include "words/kept_together.h"
 #include "words/read_hint.h"
@@ -189,24 +190,24 @@ void Form1::Command1_Click() {
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = inputBoxes_[i]->text().toStdString();
-    const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
-    std::size_t reached = 0;
     const calc::Outcome outcome =
-        calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
-            const auto index = static_cast<std::size_t>(quantity);
+        calc::Evaluate({texts[0], texts[1], texts[2], texts[3], texts[4]});
+    for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
+        if (const auto result = outcome.results[i]) {
             const QScopedValueRollback writing(writingResults_, true);
-            outputBoxes_[index]->setText(QString::fromStdString(text));
-            reached = index + 1;
-        });
-    TellHowResultsWereFormed(outcome.progress, reached);
+            outputBoxes_[i]->setText(FromUtf8(words::Integer(*result)));
+        }
+    }
+    TellHowResultsWereFormed(outcome);
     if (!outcome.failure) {
         AnnounceResults();
         emit Calculated();
         return;
     }
     // The window goes on after the report, so no box may keep a result of earlier inputs.
-    for (std::size_t i = reached; i < outputBoxes_.size(); ++i)
-        outputBoxes_[i]->clear();
+    for (std::size_t i = 0; i < outputBoxes_.size(); ++i)
+        if (!outcome.results[i])
+            outputBoxes_[i]->clear();
     const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
                            FromUtf8(words::KeptTogether(words::FailureSentence(
@@ -233,11 +234,12 @@ calc::Input Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
     return chosen;
 }
 
-void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached) {
+void Form1::TellHowResultsWereFormed(const calc::Outcome& outcome) {
     for (std::size_t i = 0; i < outputBoxes_.size(); ++i) {
-        const QString formula = i < reached ? FromUtf8(words::KeptTogether(words::FormulaOf(
-                                                  static_cast<calc::Output>(i), progress)))
-                                            : QString();
+        const QString formula = outcome.results[i]
+                                    ? FromUtf8(words::KeptTogether(words::FormulaOf(
+                                          static_cast<calc::Output>(i), outcome.progress)))
+                                    : QString();
         formulas_[i]->Set(formula);
     }
 }
