@@ -2,6 +2,7 @@
 
 #include "calc/motor.h"
 #include "words/captions.h"
+#include "words/command_line.h"
 #include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/read_hint.h"
@@ -34,7 +35,8 @@ void MotorRows::AppendColumnNames(OutputBuffer& out) {
         out.Append('\t');
         out.Append(words::CaptionOf(result));
     }
-    out.Append("\tОшибка");
+    out.Append('\t');
+    out.Append(words::kErrorColumn);
 }
 
 } // namespace cli

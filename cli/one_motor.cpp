@@ -2,6 +2,7 @@
 
 #include "calc/motor.h"
 #include "words/captions.h"
+#include "words/command_line.h"
 #include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/failure_sentence.h"
@@ -39,7 +40,8 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
     }
     const bool written = std::fflush(output) == 0 && !std::ferror(output);
     if (!written)
-        std::fprintf(diagnostics, "torvelin-cli: вывод не записан: %s\n", std::strerror(errno));
+        std::fprintf(diagnostics, "torvelin-cli: %s\n",
+                     words::OutputNotWritten(std::strerror(errno)).c_str());
     if (const auto& failure = outcome.failure) {
         const std::string sentence =
             words::FailureSentence(outcome.progress, words::CaptionOf(failure->restsOn.front()));

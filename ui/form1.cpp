@@ -56,7 +56,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Торвелин."));
+    setWindowTitle(FromUtf8(words::kWindowTitle));
     layout_.SetFormSize(QSize(9720, 6930));
     // The results and their captions; on a narrow screen they go below the inputs and the button.
     layout_.SetSecondColumn(4560);
@@ -66,7 +66,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Text1 = AddTextBox("Text1", 360, 360, 1215, 495, QStringLiteral("50"));
     Text2 = AddTextBox("Text2", 360, 1080, 1215, 495, QStringLiteral("1"));
     Text3 = AddTextBox("Text3", 360, 1800, 1215, 495, QStringLiteral("370"));
-    Command1 = new QPushButton(QStringLiteral("Вычислить"), this);
+    Command1 = new QPushButton(FromUtf8(words::kCalculateCaption), this);
     Place(Command1, "Command1", 360, 3960, 1695, 615);
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
