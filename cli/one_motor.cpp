@@ -31,8 +31,11 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
     // As the window shows them: the results reached, none after an error.
     std::string results;
     for (const std::optional<std::int16_t> result : outcome.results) {
-        if (result)
-            results += (results.empty() ? "" : " ") + words::Integer(*result);
+        if (!result)
+            continue;
+        if (!results.empty())
+            results += ' ';
+        results += words::Integer(*result);
     }
     if (!results.empty()) {
         results += '\n';
