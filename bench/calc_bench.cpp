@@ -1,7 +1,7 @@
 // Calculate and NumberFromText against their floors: the standard conversions they are built on.
-// Prints the ratios after the usual table; the goals are in the README.
-#include "calc/conversions.h"
+// Prints the ratios after the usual table; the goals are in bench/README.md.
 #include "calc/motor.h"
+#include "calc/number_from_text.h"
 #include "checked_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "calc/conversions.h"
+#include "calc/calculation_error.h"
 
 namespace calc {
 

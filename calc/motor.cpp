@@ -1,6 +1,9 @@
 #include "calc/motor.h"
 
-#include "calc/conversions.h"
+#include "calc/checked_arithmetic.h"
+#include "calc/integer_text.h"
+#include "calc/number_from_text.h"
+#include "calc/rounding.h"
 
 #include <cfloat>
 #include <cmath>
@@ -12,9 +15,6 @@ static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not use wider interm
 
 namespace calc {
 namespace {
-
-// The factor of the supply frequency in the rotor speed: 6.28 as written, not 2 pi.
-constexpr double kFrequencyFactor = 6.28;
 
 // Each step notes in the progress what it is about to check, and keeps what it formed, so that
 // a run is explained from the very values and checks it took.
@@ -28,7 +28,7 @@ public:
             p_.step = Step::ReadInput;
             p_.read[i] = NumberFromText(texts[i]);
             p_.step = Step::RoundInput;
-            p_.inputs[i] = RoundToInteger(p_.read[i]);
+            p_.rounded[i] = RoundToInteger(p_.read[i]);
         }
     }
 
@@ -114,23 +114,28 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
 
 } // namespace
 
-Outcome Evaluate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink) {
+Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
     Outcome outcome;
     Run run(outcome.progress);
+    auto& [rotorSpeed, motorTorque, loadTorque] = outcome.results;
     try {
-        run.ReadInputs(inputs);
-        sink(Output::RotorSpeed, IntegerToText(run.RotorSpeed()));
-        sink(Output::MotorTorque, IntegerToText(run.MotorTorque()));
-        sink(Output::LoadTorque, IntegerToText(run.LoadTorque()));
+        run.ReadInputs(texts);
+        rotorSpeed = run.RotorSpeed();
+        motorTorque = run.MotorTorque();
+        loadTorque = run.LoadTorque();
     } catch (const CalculationError& error) {
         outcome.failure = Failure{error.kind(), InputsTheCheckRestsOn(outcome.progress)};
     }
     return outcome;
 }
 
-void Calculate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink) {
-    if (const auto failure = Evaluate(inputs, sink).failure)
-        throw CalculationError(failure->kind);
+void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink) {
+    const Outcome outcome = Evaluate(texts);
+    for (std::size_t i = 0; i < outcome.results.size(); ++i)
+        if (const auto result = outcome.results[i])
+            sink(static_cast<Output>(i), IntegerToText(*result));
+    if (outcome.failure)
+        throw CalculationError(outcome.failure->kind);
 }
 
 } // namespace calc

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "calc/conversions.h"
+#include "calc/calculation_error.h"
 #include "calc/progress.h"
 #include "calc/quantities.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace calc {
+
+/// The factor of the supply frequency in the rotor speed, ω = F × 6.28 ÷ p: 6.28 as written,
+/// not 2 pi.
+inline constexpr double kFrequencyFactor = 6.28;
 
 using ResultSink = std::function<void(Output, const std::string&)>;
 
@@ -23,8 +28,12 @@ struct Failure {
     std::vector<Input> restsOn;
 };
 
-/// What one run gave: the values it formed as far as it got, and why it stopped if it did.
+/// What one run gave: the results it reached, the values it formed as far as it got, and why it
+/// stopped if it did.
 struct Outcome {
+    /// ω, M and Mc in the order of Output; a run that failed has only those before its failed
+    /// check.
+    std::array<std::optional<std::int16_t>, 3> results;
     Progress progress;
     std::optional<Failure> failure; ///< nothing when the run completed
 };
@@ -32,15 +41,13 @@ struct Outcome {
 /// @brief Works out the rotor's angular speed, the motor's torque and the static load torque,
 /// and tells how the run went.
 ///
-/// inputs are the texts of the supply frequency, pole pairs, stator voltage, referred inductive
-/// reactance and maximum power. Each result goes to the sink as soon as it is known, in the
-/// order rotor speed, motor torque, load torque; a failed check stops the run after the results
-/// before it.
-[[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& inputs,
-                               const ResultSink& sink);
+/// texts are those of the supply frequency, pole pairs, stator voltage, referred inductive
+/// reactance and maximum power. A failed check stops the run after the results before it.
+[[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& texts);
 
-/// @brief As Evaluate, for callers that take a failure as an exception: a failed check raises
-/// CalculationError after the results before it.
-void Calculate(const std::array<std::string_view, 5>& inputs, const ResultSink& sink);
+/// @brief As Evaluate, for callers that take each result as text and a failure as an exception:
+/// the results reached go to the sink in the order rotor speed, motor torque, load torque, then
+/// a failed check raises CalculationError.
+void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink);
 
 } // namespace calc

@@ -1,6 +1,7 @@
+#include "calc/number_from_text.h"
+
 #include "calc/blank.h"
-#include "calc/conversions.h"
-#include "calc/number_extent.h"
+#include "calc/calculation_error.h"
 
 #include <algorithm>
 #include <charconv>

@@ -47,15 +47,15 @@ struct LoadTorqueValues {
 /// meaningful only when the run reached the step that forms it.
 struct Progress {
     Step step = Step::ReadInput;
-    Input input = Input::Frequency;       ///< the parameter being read, in ReadInput and RoundInput
-    std::array<double, 5> read{};         ///< each number read, before its rounding
-    std::array<std::int16_t, 5> inputs{}; ///< F, p, U, X and P as far as they were read, rounded
+    Input input = Input::Frequency; ///< the parameter being read, in ReadInput and RoundInput
+    std::array<double, 5> read{};   ///< each number read, before its rounding
+    std::array<std::int16_t, 5> rounded{}; ///< F, p, U, X and P as far as they were read, rounded
     RotorSpeedValues rotorSpeed;
     MotorTorqueValues motorTorque;
     LoadTorqueValues loadTorque;
 
     std::int16_t operator[](Input quantity) const {
-        return inputs[static_cast<std::size_t>(quantity)];
+        return rounded[static_cast<std::size_t>(quantity)];
     }
 };
 

@@ -2,141 +2,22 @@
 
 #include "identity.h"
 
+#include <string_view>
+
 namespace cli {
-namespace {
 
-constexpr std::string_view kUsageRussian = R"(Использование:
-  torvelin-cli F p U X P
-  torvelin-cli --table < таблица > результаты
-  torvelin-cli --help | --version
-)";
-
-constexpr std::string_view kUsageEnglish = R"(Usage:
-  torvelin-cli F p U X P
-  torvelin-cli --table < table > results
-  torvelin-cli --help | --version
-)";
-
-constexpr std::string_view kHelpRussian = R"(Использование:
-  torvelin-cli F p U X P
-  torvelin-cli --table < таблица > результаты
-  torvelin-cli --help | --version
-
-Считает асинхронный двигатель так же, как окно Торвелина: по частоте тока F, числу
-пар полюсов p, напряжению на обмотке статора U, приведённому индуктивному
-сопротивлению X и максимальной мощности P — угловую скорость ротора ω = F × 6.28 ÷ p,
-момент двигателя M = 3 × U² ÷ (2 × ω × X) и момент статической нагрузки Mc = P ÷ ω,
-в 16-битных целых числах (от -32768 до 32767).
-
-Каждое значение читается, как поле окна читает свой текст: число, с которого текст
-начинается. Десятичная точка — «.», пробелы внутри числа пропускаются: «1 000» — это
-1000, «1,5» — это 1, текст без числа — 0. Когда текст — не только число, строка
-предупреждения на stderr говорит, как он прочитан.
-
-Один двигатель: ω, M и Mc в одной строке через пробел. При ошибке расчёта выводятся
-результаты, полученные до неё, а на stderr — вид ошибки и её объяснение.
-
---table: строки по пять полей F, p, U, X, P со стандартного ввода; поля разделены
-табуляцией или «;» (не пробелом: «1 000» — одно число). Каждая строка выводится через
-табуляцию: пять полей, как пришли, ω, M и Mc (пусто, если расчёт до них не дошёл) и
-заголовок ошибки («Переполнение.», «Деление на ноль.»; пусто, если ошибки нет).
-Первая строка таблицы, в которой ни одно поле не начинается с числа, — заголовок: она
-выводится с названиями добавленных столбцов. Строка кончается на \n или \r\n; метка
-порядка байтов UTF-8 в начале ввода пропускается. Пустая строка, строка не в UTF-8,
-длиннее 1048576 байт или не из пяти полей не выводится: её номер и причина — на
-stderr, следующие строки идут дальше. В конце на stderr — итог: сколько строк
-выведено, сколько из них с ошибкой расчёта, сколько полей — не только число и
-сколько строк пропущено. Память постоянна при любой длине ввода.
-
-Коды выхода:
-  0  расчёт выполнен (ошибки расчёта строк таблицы — в их последнем столбце)
-  1  в таблице есть пропущенные строки, или ввод не прочитан, или вывод не записан
-  2  неверные аргументы
-  3  переполнение (один двигатель)
-  4  деление на ноль (один двигатель)
-
-  -h, --help эта справка (по-английски, когда LC_ALL, LC_MESSAGES или LANG — «en…»)
-  --version  версия, авторские права и лицензия
-)";
-
-constexpr std::string_view kHelpEnglish = R"(Usage:
-  torvelin-cli F p U X P
-  torvelin-cli --table < table > results
-  torvelin-cli --help | --version
-
-Calculates an induction motor as Torvelin's window does: from the supply frequency F,
-the number of pole pairs p, the stator voltage U, the referred inductive reactance X
-and the maximum power P, the rotor's angular speed ω = F × 6.28 ÷ p, the motor's
-torque M = 3 × U² ÷ (2 × ω × X) and the static load torque Mc = P ÷ ω, as 16-bit
-integers (-32768 to 32767).
-
-Each value is read as a box of the window reads its text: the number the text begins
-with. The decimal point is ".", blanks inside a number are skipped: "1 000" is 1000,
-"1,5" is 1, a text without a number is 0. When a text is more than a number, a line
-on stderr warns what it was read as.
-
-One motor: ω, M and Mc on one line, separated by spaces. When the calculation fails,
-the results reached before the error are printed, and on stderr the kind of error and
-its explanation (in Russian, as the window gives them).
-
---table: rows of five fields F, p, U, X, P from standard input, separated by a tab or
-by ";" (not by blanks: "1 000" is one number). Each row is written tab-separated: the
-five fields as they came, ω, M and Mc (empty where the calculation did not reach
-them) and the error's heading («Переполнение.» for overflow, «Деление на ноль.» for
-division by zero; empty when none). The table's first row whose fields none begins
-with a number is a header: it is written with the names of the added columns. A line
-ends with \n or \r\n; a UTF-8 byte order mark at the start is dropped. A line that is
-empty, not UTF-8, longer than 1048576 bytes or not of five fields is not written: its
-number and why go to stderr, and the next lines go on. Last, a summary on stderr: how
-many rows were written, how many of them failed, how many fields were more than a
-number, how many lines were skipped. Memory stays the same however long the input.
-
-Exit status:
-  0  calculated (the errors of a table's rows are in their last column)
-  1  lines of the table were skipped, or reading or writing failed
-  2  wrong arguments
-  3  overflow (one motor)
-  4  division by zero (one motor)
-
-  -h, --help this help (in English when LC_ALL, LC_MESSAGES or LANG is "en...")
-  --version  the version, copyright and licence
-)";
-
-} // namespace
-
-Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+words::Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (value && *value)
-            return std::string_view(value).starts_with("en") ? Language::English
-                                                             : Language::Russian;
+            return std::string_view(value).starts_with("en") ? words::Language::English
+                                                             : words::Language::Russian;
     }
-    return Language::Russian;
+    return words::Language::Russian;
 }
 
-std::string_view UsageText(Language language) {
-    return language == Language::English ? kUsageEnglish : kUsageRussian;
-}
-
-std::string_view HelpText(Language language) {
-    return language == Language::English ? kHelpEnglish : kHelpRussian;
-}
-
-} // namespace cli
-
-namespace cli {
-
-std::string VersionText(Language language) {
-    const std::string heading = std::string("torvelin-cli ") + identity::kVersion +
-                                "\nCopyright (C) " + identity::kCopyright + "\n";
-    if (language == Language::English)
-        return heading +
-               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-               "This is free software: you are free to change and redistribute it.\n"
-               "There is NO WARRANTY, to the extent permitted by law.\n";
-    return heading + "Лицензия GPLv3+: GNU GPL версии 3 или более поздней "
-                     "<https://gnu.org/licenses/gpl.html>.\n"
-                     "Это свободная программа: её можно изменять и распространять.\n"
-                     "НИКАКИХ ГАРАНТИЙ нет, насколько это допускает закон.\n";
+std::string VersionText(words::Language language) {
+    return std::string("torvelin-cli ") + identity::kVersion + "\nCopyright (C) " +
+           identity::kCopyright + "\n" + std::string(words::Licence(language));
 }
 
 } // namespace cli

@@ -1,26 +1,18 @@
 #pragma once
 
+#include "words/command_line.h"
+
 #include <string>
-#include <string_view>
 
 namespace cli {
-
-enum class Language { Russian, English };
 
 /// @brief The language of the help: English when the first of LC_ALL, LC_MESSAGES and LANG that
 /// is set and not empty begins with "en", as the C library picks a locale's messages; Russian,
 /// the window's language, otherwise. Null stands for a variable not set.
-Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang);
-
-/// @brief How to call the program, a few lines.
-std::string_view UsageText(Language language);
-
-/// @brief The usage, what the program does, how it reads its input and what its exit
-/// statuses tell.
-std::string_view HelpText(Language language);
+words::Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang);
 
 /// @brief What --version prints, as GNU programs print it: the name and version, the copyright,
 /// the licence and that there is no warranty.
-std::string VersionText(Language language);
+std::string VersionText(words::Language language);
 
 } // namespace cli

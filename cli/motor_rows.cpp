@@ -1,28 +1,27 @@
 #include "motor_rows.h"
 
+#include "calc/motor.h"
 #include "words/captions.h"
+#include "words/command_line.h"
+#include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/read_hint.h"
 
-#include <string>
+#include <cstdint>
+#include <optional>
 
 namespace cli {
-
-MotorRows::MotorRows()
-    : sink_([this](calc::Output, const std::string& text) {
-          out_->Append('\t');
-          out_->Append(text);
-          ++reached_;
-      }) {}
 
 void MotorRows::Append(const RowFields& fields, OutputBuffer& out) {
     for (const std::string_view field : fields)
         partialFields_ += !words::IsWhollyNumber(field);
-    out_ = &out;
-    reached_ = 0;
-    const calc::Outcome outcome = calc::Evaluate(fields, sink_);
-    for (; reached_ < words::kOutputCaptions.size(); ++reached_)
+    const calc::Outcome outcome = calc::Evaluate(fields);
+    // A result the run did not reach leaves its column empty.
+    for (const std::optional<std::int16_t> result : outcome.results) {
         out.Append('\t');
+        if (result)
+            out.Append(words::Integer(*result));
+    }
     out.Append('\t');
     if (outcome.failure) {
         ++errors_;
@@ -36,7 +35,8 @@ void MotorRows::AppendColumnNames(OutputBuffer& out) {
         out.Append('\t');
         out.Append(words::CaptionOf(result));
     }
-    out.Append("\tОшибка");
+    out.Append('\t');
+    out.Append(words::kErrorColumn);
 }
 
 } // namespace cli

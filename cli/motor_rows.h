@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/motor.h"
 #include "row_stream.h"
 
 #include <cstdint>
@@ -11,8 +10,6 @@ namespace cli {
 /// then the heading of its error, if any.
 class MotorRows final : public RowResults {
 public:
-    MotorRows();
-
     void Append(const RowFields& fields, OutputBuffer& out) override;
     void AppendColumnNames(OutputBuffer& out) override;
 
@@ -22,9 +19,6 @@ public:
     std::uint64_t PartialFields() const { return partialFields_; }
 
 private:
-    calc::ResultSink sink_; // made once: it writes each result to out_ as it comes
-    OutputBuffer* out_ = nullptr;
-    std::size_t reached_ = 0;
     std::uint64_t errors_ = 0;
     std::uint64_t partialFields_ = 0;
 };

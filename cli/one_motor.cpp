@@ -2,12 +2,16 @@
 
 #include "calc/motor.h"
 #include "words/captions.h"
+#include "words/command_line.h"
+#include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/failure_sentence.h"
 #include "words/read_hint.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -23,20 +27,24 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
                          caption.data(), hint.c_str());
         }
     }
-    std::string results;
-    const calc::Outcome outcome =
-        calc::Evaluate(texts, [&results](calc::Output, const std::string& text) {
-            results += results.empty() ? "" : " ";
-            results += text;
-        });
+    const calc::Outcome outcome = calc::Evaluate(texts);
     // As the window shows them: the results reached, none after an error.
+    std::string results;
+    for (const std::optional<std::int16_t> result : outcome.results) {
+        if (!result)
+            continue;
+        if (!results.empty())
+            results += ' ';
+        results += words::Integer(*result);
+    }
     if (!results.empty()) {
         results += '\n';
         std::fwrite(results.data(), 1, results.size(), output);
     }
     const bool written = std::fflush(output) == 0 && !std::ferror(output);
     if (!written)
-        std::fprintf(diagnostics, "torvelin-cli: вывод не записан: %s\n", std::strerror(errno));
+        std::fprintf(diagnostics, "torvelin-cli: %s\n",
+                     words::OutputNotWritten(std::strerror(errno)).c_str());
     if (const auto& failure = outcome.failure) {
         const std::string sentence =
             words::FailureSentence(outcome.progress, words::CaptionOf(failure->restsOn.front()));

@@ -1,7 +1,8 @@
 #include "row_stream.h"
 
-#include "calc/number_extent.h"
+#include "calc/number_from_text.h"
 #include "utf8.h"
+#include "words/command_line.h"
 
 #include <algorithm>
 #include <string>
@@ -42,9 +43,8 @@ void AppendFields(const RowFields& fields, OutputBuffer& out) {
     }
 }
 
-void TellSkipped(std::FILE* diagnostics, std::uint64_t line, const std::string& why) {
-    std::fprintf(diagnostics, "torvelin-cli: строка %llu: %s; строка пропущена\n",
-                 static_cast<unsigned long long>(line), why.c_str());
+void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view why) {
+    std::fprintf(diagnostics, "torvelin-cli: %s\n", words::LineSkipped(line, why).c_str());
 }
 
 } // namespace
@@ -66,8 +66,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         const std::uint64_t number = reader.LineNumber();
         if (result == LineReader::Result::TooLong) {
             ++counts.malformed;
-            TellSkipped(diagnostics, number,
-                        "длиннее " + std::to_string(LineReader::kMaxLineLength) + " байт");
+            TellSkipped(diagnostics, number, words::TooLong(LineReader::kMaxLineLength));
             continue;
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
@@ -75,12 +74,11 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         std::string fault;
         std::size_t fieldCount = 0;
         if (line.empty())
-            fault = "пустая";
+            fault = words::kEmptyLine;
         else if (!IsUtf8(line))
-            fault = "не в кодировке UTF-8";
+            fault = words::kNotUtf8;
         else if ((fieldCount = Split(line, fields)) != fields.size())
-            fault =
-                "полей " + std::to_string(fieldCount) + " вместо " + std::to_string(fields.size());
+            fault = words::FieldCount(fieldCount, fields.size());
         if (!fault.empty()) {
             ++counts.malformed;
             TellSkipped(diagnostics, number, fault);

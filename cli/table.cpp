@@ -4,10 +4,19 @@
 #include "motor_rows.h"
 #include "output_buffer.h"
 #include "row_stream.h"
+#include "words/command_line.h"
 
 #include <cstring>
+#include <string>
 
 namespace cli {
+namespace {
+
+void Tell(std::FILE* diagnostics, const std::string& message) {
+    std::fprintf(diagnostics, "torvelin-cli: %s\n", message.c_str());
+}
+
+} // namespace
 
 ExitStatus RunTable(int input, std::FILE* output, std::FILE* diagnostics) {
     OutputBuffer out(output);
@@ -17,19 +26,14 @@ ExitStatus RunTable(int input, std::FILE* output, std::FILE* diagnostics) {
     const LineCounts counts = StreamRows(reader, out, diagnostics, motors);
     const bool written = out.Flush();
     if (counts.readFailed)
-        std::fprintf(diagnostics, "torvelin-cli: строка %llu: ввод не прочитан: %s\n",
-                     static_cast<unsigned long long>(reader.LineNumber() + 1),
-                     std::strerror(reader.Error()));
+        Tell(diagnostics,
+             words::InputNotRead(reader.LineNumber() + 1, std::strerror(reader.Error())));
     if (!written)
-        std::fprintf(diagnostics, "torvelin-cli: вывод не записан: %s\n",
-                     std::strerror(out.Error()));
-    std::fprintf(diagnostics,
-                 "torvelin-cli: строк: %llu, с ошибкой расчёта: %llu, полей не только с числом: "
-                 "%llu, пропущено строк: %llu\n",
-                 static_cast<unsigned long long>(counts.rows),
-                 static_cast<unsigned long long>(motors.Errors()),
-                 static_cast<unsigned long long>(motors.PartialFields()),
-                 static_cast<unsigned long long>(counts.malformed));
+        Tell(diagnostics, words::OutputNotWritten(std::strerror(out.Error())));
+    Tell(diagnostics, words::TableSummary({.rows = counts.rows,
+                                           .errors = motors.Errors(),
+                                           .partialFields = motors.PartialFields(),
+                                           .skipped = counts.malformed}));
     const bool complete = counts.malformed == 0 && !counts.readFailed && written;
     return complete ? ExitStatus::Success : ExitStatus::BadInputOrOutput;
 }

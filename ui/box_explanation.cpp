@@ -1,5 +1,7 @@
 #include "box_explanation.h"
 
+#include "words/captions.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,7 +47,8 @@ void BoxExplanation::AddMark() {
     mark_ =
         box_->addAction(box_->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box_),
                         QLineEdit::TrailingPosition);
-    mark_->setText(QStringLiteral("Поле прочитано не целиком"));
+    mark_->setText(QString::fromUtf8(words::kPartlyReadMark.data(),
+                                     static_cast<qsizetype>(words::kPartlyReadMark.size())));
     connect(mark_, &QAction::triggered, this, &BoxExplanation::Show);
 }
 

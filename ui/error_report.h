@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/conversions.h"
+#include "calc/calculation_error.h"
 
 #include <QString>
 

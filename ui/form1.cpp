@@ -3,13 +3,13 @@
 #include "announcement.h"
 #include "box_explanation.h"
 #include "box_keys.h"
-#include "calc/conversions.h"
 #include "calc/motor.h"
 #include "error_report.h"
 #include "screen_fit.h"
 #include "text_box.h"
 #include "twips_layout.h"
 #include "words/captions.h"
+#include "words/decimal.h"
 #include "words/failure_sentence.h"
 #include "words/kept_together.h"
 #include "words/read_hint.h"
@@ -93,7 +93,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Торвелин."));
+    setWindowTitle(FromUtf8(words::kWindowTitle));
     layout_.SetFormSize(QSize(9720, 6930));
     // The results and their captions; on a narrow screen they go below the inputs and the button.
     layout_.SetSecondColumn(4560);
@@ -105,7 +105,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                               [&](calc::Output output) { resultBoxes_[Index(output)] = box; }},
                    row.quantity);
     }
-    Command1 = new QPushButton(QStringLiteral("Вычислить"), this);
+    Command1 = new QPushButton(FromUtf8(words::kCalculateCaption), this);
     Place(Command1, "Command1", QRect(360, 3960, 1695, 615));
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
@@ -210,24 +210,24 @@ void Form1::Command1_Click() {
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = inputBoxes_[i]->text().toStdString();
-    const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
-    std::size_t reached = 0;
     const calc::Outcome outcome =
-        calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
-            const auto index = static_cast<std::size_t>(quantity);
+        calc::Evaluate({texts[0], texts[1], texts[2], texts[3], texts[4]});
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
+        if (const auto result = outcome.results[i]) {
             const QScopedValueRollback writing(writingResults_, true);
-            resultBoxes_[index]->setText(QString::fromStdString(text));
-            reached = index + 1;
-        });
-    TellHowResultsWereFormed(outcome.progress, reached);
+            resultBoxes_[i]->setText(FromUtf8(words::Integer(*result)));
+        }
+    }
+    TellHowResultsWereFormed(outcome);
     if (!outcome.failure) {
         AnnounceResults();
         emit Calculated();
         return;
     }
     // The window goes on after the report, so no box may keep a result of earlier inputs.
-    for (std::size_t i = reached; i < resultBoxes_.size(); ++i)
-        resultBoxes_[i]->clear();
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i)
+        if (!outcome.results[i])
+            resultBoxes_[i]->clear();
     const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
                            FromUtf8(words::KeptTogether(words::FailureSentence(
@@ -254,11 +254,12 @@ calc::Input Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
     return chosen;
 }
 
-void Form1::TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached) {
+void Form1::TellHowResultsWereFormed(const calc::Outcome& outcome) {
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
-        const QString formula = i < reached ? FromUtf8(words::KeptTogether(words::FormulaOf(
-                                                  static_cast<calc::Output>(i), progress)))
-                                            : QString();
+        const QString formula = outcome.results[i]
+                                    ? FromUtf8(words::KeptTogether(words::FormulaOf(
+                                          static_cast<calc::Output>(i), outcome.progress)))
+                                    : QString();
         formulas_[i]->Set(formula);
     }
 }

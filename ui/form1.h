@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/progress.h"
+#include "calc/motor.h"
 #include "calc/quantities.h"
 #include "twips_layout.h"
 
@@ -50,7 +50,7 @@ private:
     calc::Input BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
     /// Back from the error message, in the box to correct.
     void ReturnTo(calc::Input toCorrect);
-    void TellHowResultsWereFormed(const calc::Progress& progress, std::size_t reached);
+    void TellHowResultsWereFormed(const calc::Outcome& outcome);
     void AnnounceResults();
 
     QPushButton* Command1;

@@ -24,6 +24,13 @@ inline constexpr std::array<std::string_view, 3> kOutputCaptions{
     "Момент статической нагрузки.",
 };
 
+/// The window's title and the caption of its button, as the form has always shown them.
+inline constexpr std::string_view kWindowTitle = "Торвелин.";
+inline constexpr std::string_view kCalculateCaption = "Вычислить";
+
+/// The name of the mark on an input box whose text is not wholly one number.
+inline constexpr std::string_view kPartlyReadMark = "Поле прочитано не целиком";
+
 /// The symbols of the inputs, as the formulas name them (F, p, U, X, P).
 inline constexpr std::array<std::string_view, 5> kInputSymbols{"F", "p", "U", "X", "P"};
 

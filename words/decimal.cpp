@@ -1,5 +1,6 @@
 #include "words/decimal.h"
 
+#include "calc/integer_text.h"
 #include "words/digits.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace words {
 
 std::string Integer(std::int32_t value) {
-    return std::to_string(value);
+    return calc::IntegerToText(value);
 }
 
 std::string Decimal(double value) {

@@ -1,5 +1,8 @@
 #include "words/failure_sentence.h"
 
+#include "calc/motor.h"
+#include "calc/number_from_text.h"
+#include "calc/rounding.h"
 #include "words/decimal.h"
 #include "words/digits.h"
 
@@ -10,8 +13,22 @@ namespace {
 
 using enum calc::Input;
 
-constexpr std::string_view kRange = "в диапазон от -32768 до 32767";
 constexpr std::string_view kZeroByZero = ", а 0 ÷ 0 считается переполнением";
+
+// Where every rounded value must fit: the calculation's whole numbers.
+std::string Range() {
+    return "в диапазон от " + Integer(calc::kLowestInteger) + " до " +
+           Integer(calc::kHighestInteger);
+}
+
+// The largest number the calculation works with, to two digits and with its exponent as a user
+// would type it: "1.8e308".
+std::string LargestNumber() {
+    std::string text = General(calc::kLargestNumber, 2);
+    if (const std::size_t plus = text.find("e+"); plus != std::string::npos)
+        text.erase(plus + 1, 1);
+    return text;
+}
 
 // A number read from a box, rounded, as large doubles are written: "40000", "1e+20".
 std::string RoundedRead(double read) {
@@ -25,7 +42,8 @@ std::string RoundedToZero(const calc::Progress& p, calc::Input input) {
 }
 
 std::string SpeedFormula(const calc::Progress& p) {
-    return Integer(p[Frequency]) + " × 6.28 ÷ " + Integer(p[PolePairs]);
+    return Integer(p[Frequency]) + " × " + Decimal(calc::kFrequencyFactor) + " ÷ " +
+           Integer(p[PolePairs]);
 }
 
 // The zero denominator 2 × ω × X, and how its factors came to be 0.
@@ -46,16 +64,16 @@ std::string ZeroDenominator(const calc::Progress& p) {
 std::string FailureSentence(const calc::Progress& p, std::string_view caption) {
     const std::string box = "«" + std::string(caption) + "»";
     const std::string check = " — проверьте поле " + box + ".";
-    const std::string outOfRange = " не помещается " + std::string(kRange) + check;
+    const std::string outOfRange = " не помещается " + Range() + check;
     const std::string speed = Integer(p.rotorSpeed.rounded);
     switch (p.step) {
     case calc::Step::ReadInput:
-        return "Число в поле " + box +
-               " по модулю больше 1.8e308, наибольшего числа, с которым ведётся расчёт.";
+        return "Число в поле " + box + " по модулю больше " + LargestNumber() +
+               ", наибольшего числа, с которым ведётся расчёт.";
     case calc::Step::RoundInput:
         return "Значение в поле " + box + " после округления равно " +
                RoundedRead(p.read[static_cast<std::size_t>(p.input)]) + " и не помещается " +
-               std::string(kRange) + ".";
+               Range() + ".";
     case calc::Step::SpeedQuotient:
         return "Угловая скорость ротора " + SpeedFormula(p) + " не определена: значение в поле " +
                box + RoundedToZero(p, PolePairs) + " после округления равно 0" +

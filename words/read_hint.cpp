@@ -1,8 +1,8 @@
 #include "words/read_hint.h"
 
 #include "calc/blank.h"
-#include "calc/conversions.h"
-#include "calc/number_extent.h"
+#include "calc/calculation_error.h"
+#include "calc/number_from_text.h"
 #include "words/decimal.h"
 
 namespace words {

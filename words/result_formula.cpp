@@ -1,5 +1,6 @@
 #include "words/result_formula.h"
 
+#include "calc/motor.h"
 #include "words/decimal.h"
 
 #include <cmath>
@@ -30,10 +31,12 @@ std::string Rounded(double quotient, std::int16_t result, std::string_view unit)
 
 std::string FormulaOf(calc::Output result, const calc::Progress& p) {
     switch (result) {
-    case calc::Output::RotorSpeed:
-        return "ω = F × 6.28 ÷ p\n= " + Integer(p[Frequency]) + " × 6.28 ÷ " +
+    case calc::Output::RotorSpeed: {
+        const std::string factor = Decimal(calc::kFrequencyFactor);
+        return "ω = F × " + factor + " ÷ p\n= " + Integer(p[Frequency]) + " × " + factor + " ÷ " +
                Integer(p[PolePairs]) + "\n" +
                Rounded(p.rotorSpeed.quotient, p.rotorSpeed.rounded, kRadiansPerSecond);
+    }
     case calc::Output::MotorTorque:
         return "M = 3 × U² ÷ (2 × ω × X)\n= 3 × " + Integer(p[StatorVoltage]) + "² ÷ (2 × " +
                Integer(p.rotorSpeed.rounded) + " × " + Integer(p[Reactance]) +

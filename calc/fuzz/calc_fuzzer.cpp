@@ -1,9 +1,11 @@
-// Arbitrary bytes into NumberFromText and Calculate. Beyond "no crash, no undefined behaviour" it
-// checks that a text reads as strtod reads the same text with its blanks taken out, that
-// Calculate writes its results in order and as plain 16-bit integers, and that a failed run names
-// the parameters its failed check rests on, each one of the five, once.
-#include "calc/conversions.h"
+// Arbitrary bytes into NumberFromText, Evaluate and Calculate. Beyond "no crash, no undefined
+// behaviour" it checks that a text reads as strtod reads the same text with its blanks taken out,
+// that Evaluate reaches its results in order, that Calculate writes the same ones as plain 16-bit
+// integers, and that a failed run names the parameters its failed check rests on, each one of
+// the five, once.
+#include "calc/integer_text.h"
 #include "calc/motor.h"
+#include "calc/number_from_text.h"
 
 #include <algorithm>
 #include <array>
@@ -89,23 +91,40 @@ bool IsPlainInteger(const std::string& text) {
 // The bytes split at 0x1F, the unit separator, into the texts of the five input boxes.
 void CheckCalculate(std::string_view bytes) {
     std::string_view data = bytes;
-    std::array<std::string_view, 5> inputs{};
-    for (std::size_t box = 0; box < inputs.size() && !data.empty(); ++box) {
+    std::array<std::string_view, 5> texts{};
+    for (std::size_t box = 0; box < texts.size() && !data.empty(); ++box) {
         const std::size_t cut = data.find('\x1F');
-        inputs[box] = data.substr(0, cut);
+        texts[box] = data.substr(0, cut);
         data = cut == std::string_view::npos ? std::string_view() : data.substr(cut + 1);
     }
-    int writes = 0;
-    const calc::Outcome outcome =
-        calc::Evaluate(inputs, [&](calc::Output quantity, const std::string& text) {
-            if (static_cast<int>(quantity) != writes)
+    const calc::Outcome outcome = calc::Evaluate(texts);
+    std::size_t reached = 0;
+    while (reached < outcome.results.size() && outcome.results[reached])
+        ++reached;
+    for (std::size_t i = reached; i < outcome.results.size(); ++i)
+        if (outcome.results[i])
+            Fail("a result after one not reached", bytes);
+    if (outcome.failure ? reached > 2 : reached != 3)
+        Fail("wrong number of results for the outcome", bytes);
+    std::size_t writes = 0;
+    bool thrown = false;
+    try {
+        calc::Calculate(texts, [&](calc::Output quantity, const std::string& text) {
+            if (static_cast<std::size_t>(quantity) != writes)
                 Fail("result written out of order", text);
             if (!IsPlainInteger(text))
                 Fail("result is not a plain 16-bit integer", text);
+            if (!outcome.results[writes] || text != calc::IntegerToText(*outcome.results[writes]))
+                Fail("Calculate wrote another result than Evaluate gave", text);
             ++writes;
         });
-    if (outcome.failure ? writes > 2 : writes != 3)
-        Fail("wrong number of results for the outcome", bytes);
+    } catch (const calc::CalculationError& error) {
+        thrown = true;
+        if (!outcome.failure || error.kind() != outcome.failure->kind)
+            Fail("Calculate raised another error than Evaluate gave", bytes);
+    }
+    if (writes != reached || thrown != outcome.failure.has_value())
+        Fail("Calculate and Evaluate reached different results", bytes);
     if (!outcome.failure)
         return;
     const std::vector<calc::Input>& restsOn = outcome.failure->restsOn;

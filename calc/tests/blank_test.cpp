@@ -1,5 +1,5 @@
 #include "calc/blank.h"
-#include "calc/conversions.h"
+#include "calc/number_from_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,10 +27,6 @@ std::array<std::string_view, 5> Example(const Changes& changes) {
     return texts;
 }
 
-Outcome EvaluateQuietly(const std::array<std::string_view, 5>& texts) {
-    return calc::Evaluate(texts, [](auto, const auto&) {});
-}
-
 struct FailureCase {
     const char* name;
     Changes changes; // to the example texts
@@ -42,7 +40,7 @@ class FailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(FailureTest, NamesTheStepAndTheInputsItRestsOn) {
     const FailureCase& c = GetParam();
     const auto texts = Example(c.changes);
-    const Outcome outcome = EvaluateQuietly(texts);
+    const Outcome outcome = calc::Evaluate(texts);
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->kind, c.kind);
     EXPECT_EQ(outcome.progress.step, c.step);
@@ -139,11 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Evaluate, ACompletedRunHasNoFailureAndEveryValue) {
-    std::vector<std::string> written;
-    const Outcome outcome = calc::Evaluate(
-        Example({}), [&](calc::Output, const std::string& text) { written.push_back(text); });
+    const Outcome outcome = calc::Evaluate(Example({}));
     EXPECT_FALSE(outcome.failure);
-    EXPECT_EQ(written, (std::vector<std::string>{"314", "163", "3"}));
+    EXPECT_EQ(outcome.results, (std::array<std::optional<std::int16_t>, 3>{314, 163, 3}));
     const calc::Progress& p = outcome.progress;
     EXPECT_EQ(p.rotorSpeed.product, 50 * 6.28);
     EXPECT_EQ(p.rotorSpeed.quotient, 50 * 6.28);
@@ -159,25 +155,24 @@ TEST(Evaluate, ACompletedRunHasNoFailureAndEveryValue) {
 // The values are those the calculation had: each number read and its rounding, the speed
 // before and after its rounding, the exact product that left the range.
 TEST(Evaluate, KeepsTheValuesAsTheCalculationHadThem) {
-    const Outcome denominator =
-        EvaluateQuietly(Example({{Frequency, "50.4"}, {Reactance, "52.6"}}));
+    const Outcome denominator = calc::Evaluate(Example({{Frequency, "50.4"}, {Reactance, "52.6"}}));
     ASSERT_TRUE(denominator.failure);
-    EXPECT_EQ(denominator.progress.inputs, (std::array<std::int16_t, 5>{50, 1, 370, 53, 1000}));
+    EXPECT_EQ(denominator.progress.rounded, (std::array<std::int16_t, 5>{50, 1, 370, 53, 1000}));
     EXPECT_EQ(denominator.progress.read[0], 50.4);
     EXPECT_EQ(denominator.progress.read[3], 52.6);
     EXPECT_EQ(denominator.progress.rotorSpeed.rounded, 314);
     EXPECT_EQ(denominator.progress.motorTorque.doubledSpeed, 628);
     EXPECT_EQ(denominator.progress.motorTorque.product, 628 * 53);
 
-    const Outcome tiny = EvaluateQuietly(Example({{PolePairs, "700"}}));
+    const Outcome tiny = calc::Evaluate(Example({{PolePairs, "700"}}));
     EXPECT_EQ(tiny.progress.rotorSpeed.quotient, 50 * 6.28 / 700);
     EXPECT_EQ(tiny.progress.rotorSpeed.rounded, 0);
 
-    const Outcome input = EvaluateQuietly(Example({{MaxPower, "32767.5"}}));
+    const Outcome input = calc::Evaluate(Example({{MaxPower, "32767.5"}}));
     EXPECT_EQ(input.progress.input, MaxPower);
     EXPECT_EQ(input.progress.read[4], 32767.5);
 
-    const Outcome torque = EvaluateQuietly(Example({{StatorVoltage, "0"}, {Reactance, "0"}}));
+    const Outcome torque = calc::Evaluate(Example({{StatorVoltage, "0"}, {Reactance, "0"}}));
     EXPECT_EQ(torque.progress.motorTorque.numerator, 0.0);
     EXPECT_EQ(torque.progress.motorTorque.denominator, 0);
 }

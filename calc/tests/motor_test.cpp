@@ -1,10 +1,11 @@
-#include "calc/conversions.h"
+#include "calc/integer_text.h"
 #include "calc/motor.h"
 #include "outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,11 +25,14 @@ struct Recorded {
     std::optional<ErrorKind> error;
 };
 
+std::array<std::string_view, 5> Views(const std::array<std::string, 5>& texts) {
+    return {texts[0], texts[1], texts[2], texts[3], texts[4]};
+}
+
 Recorded RunCalculate(const std::array<std::string, 5>& texts) {
     Recorded run;
-    const std::array<std::string_view, 5> inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
     run.error = ErrorOf(OutcomeOf([&] {
-        calc::Calculate(inputs, [&](Output box, const std::string& text) {
+        calc::Calculate(Views(texts), [&](Output box, const std::string& text) {
             run.writes.emplace_back(box, text);
         });
     }));
@@ -46,7 +50,7 @@ Example(std::initializer_list<std::pair<calc::Input, std::string>> changes) {
 
 struct MotorCase {
     const char* name;
-    std::array<std::string, 5> inputs;
+    std::array<std::string, 5> texts;
     std::vector<std::string>
         results; // rotor speed, motor torque, load torque as far as the run got
     std::optional<ErrorKind> error;
@@ -56,7 +60,7 @@ class CalculateTest : public testing::TestWithParam<MotorCase> {};
 
 TEST_P(CalculateTest, WritesResultsInOrderUntilAnError) {
     const MotorCase& c = GetParam();
-    const Recorded run = RunCalculate(c.inputs);
+    const Recorded run = RunCalculate(c.texts);
     const std::array<Output, 3> order{Output::RotorSpeed, Output::MotorTorque, Output::LoadTorque};
     ASSERT_EQ(run.writes.size(), c.results.size());
     for (std::size_t i = 0; i < run.writes.size(); ++i) {
@@ -64,6 +68,20 @@ TEST_P(CalculateTest, WritesResultsInOrderUntilAnError) {
         EXPECT_EQ(run.writes[i].second, c.results[i]) << "write " << i;
     }
     EXPECT_EQ(run.error, c.error);
+}
+
+// Evaluate gives the same results, as integers: those reached, none after a failed check.
+TEST_P(CalculateTest, EvaluateReachesTheSameResults) {
+    const MotorCase& c = GetParam();
+    const calc::Outcome outcome = calc::Evaluate(Views(c.texts));
+    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+        const std::optional<std::int16_t> result = outcome.results[i];
+        ASSERT_EQ(result.has_value(), i < c.results.size()) << "result " << i;
+        if (result) {
+            EXPECT_EQ(calc::IntegerToText(*result), c.results[i]) << "result " << i;
+        }
+    }
+    EXPECT_EQ(outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt, c.error);
 }
 
 constexpr auto kOverflow = ErrorKind::Overflow;
@@ -136,9 +154,9 @@ TEST(CalculateRepeat, AFailedRunInBetweenChangesNothing) {
 // Each result reaches the sink before the next one is computed.
 TEST(CalculateSink, ResultIsDeliveredBeforeTheNextStepFails) {
     std::vector<Output> seen;
-    const std::array<std::string_view, 5> inputs{"50", "1", "370", "53", "1000"};
+    const std::array<std::string_view, 5> texts{"50", "1", "370", "53", "1000"};
     EXPECT_THROW(
-        calc::Calculate(inputs, [&](Output box, const std::string&) { seen.push_back(box); }),
+        calc::Calculate(texts, [&](Output box, const std::string&) { seen.push_back(box); }),
         calc::CalculationError);
     EXPECT_EQ(seen, std::vector<Output>{Output::RotorSpeed});
 }

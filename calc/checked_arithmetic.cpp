@@ -1,22 +1,11 @@
-#include "calc/conversions.h"
+#include "calc/checked_arithmetic.h"
 
-#include <charconv>
+#include "calc/calculation_error.h"
+
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace calc {
-
-std::int16_t RoundToInteger(double value) {
-    // rint rounds in the current mode, which this program never changes from the default:
-    // to nearest, ties to even.
-    const double rounded = std::rint(value);
-    constexpr double lowest = std::numeric_limits<std::int16_t>::min();
-    constexpr double highest = std::numeric_limits<std::int16_t>::max();
-    if (!(rounded >= lowest && rounded <= highest)) // NaN fails both comparisons
-        throw CalculationError(ErrorKind::Overflow);
-    return static_cast<std::int16_t>(rounded);
-}
 
 std::int16_t CheckedProduct(std::int16_t left, std::int16_t right) {
     const std::int32_t product = std::int32_t{left} * std::int32_t{right};
@@ -39,12 +28,6 @@ double CheckedQuotient(double dividend, double divisor) {
     if (std::isinf(quotient) && std::isfinite(dividend))
         throw CalculationError(ErrorKind::Overflow);
     return quotient;
-}
-
-std::string IntegerToText(std::int16_t value) {
-    char buffer[8]; // "-32768" at most
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 } // namespace calc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string_view>
+
+namespace calc {
+
+/// The largest magnitude the calculation works with, that of a double: a number read beyond it
+/// raises Overflow.
+inline constexpr double kLargestNumber = std::numeric_limits<double>::max();
+
+/// @brief The value of the decimal number with which a box's text begins; 0 when there is none.
+///
+/// Grammar: blanks, sign ('+' or '-'), digits with at most one '.', then an optional exponent
+/// ('E' or 'e', sign, digits). Blanks are space, tab, LF, CR, U+00A0 and U+202F; they are skipped
+/// before the number and anywhere inside it, so "1 000" is 1000. Only ASCII digits, no radix
+/// prefixes, no "inf" or "nan". Reading stops at the first character that cannot continue the
+/// number. A magnitude beyond the double range raises Overflow; one too small reads as 0 or as
+/// the nearest subnormal.
+double NumberFromText(std::string_view utf8);
+
+/// @brief How many bytes of a box's text its number takes: from the start of the text through
+/// the number's last character, the blanks before it included; 0 when the text does not begin
+/// with a number (NumberFromText then reads 0).
+///
+/// The number is the one NumberFromText reads, by the same grammar, so a text is wholly one
+/// number when this is its whole length. Blanks after the number are not part of it.
+std::size_t NumberLength(std::string_view utf8);
+
+} // namespace calc
