@@ -89,7 +89,7 @@ for size in 1 10; do
     typing_latency
     printf '%2d MB of digits in Text1: paste %s ms, idle CPU %s %% of a core (goal <= 2), ' \
         "$size" "$paste_ms" "$cpu"
-    printf 'Tab + key into Text2 answered in %s ms, further keys %s ms (median)\n' \
+    printf 'Tab + key into Text2 answered in %s ms (goal <= 100), further keys %s ms (median)\n' \
         "$first_ms" "$next_ms"
 done
 ((unmeasured == 0)) || { echo "idle_cpu.sh: $unmeasured pastes or keys were never handled" >&2; exit 1; }
