@@ -42,7 +42,7 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 # none of its own.
 string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE
     "%define _build_id_links none\n%define packager ${CPACK_PACKAGE_CONTACT}\n"
-    "%define use_source_date_epoch_as_buildtime 1\n%define clamp_mtime_to_source_epoch 1\n"
+    "%define use_source_date_epoch_as_buildtime 1\n%define clamp_mtime_to_source_date_epoch 1\n"
     "%define _buildhost reproducible")
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
@@ -74,10 +74,9 @@ set(ignored
 # CPackSourceConfig.cmake reads each string once more, escapes included.
 string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${ignored}")
 
-# libarchive, which cpack's tarballs are written with, takes the members in the order that the
-# file system lists them; they are packed again sorted, with modes from the repository's
-# executable bits alone (cmake/SourceTarball.cmake).
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)
+# What cpack leaves to the file system's order and the builder's umask, made the same for every
+# build: the tarballs' order and modes, the .deb's members' modes.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleArchives.cmake)
 
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windows/package.cmake)
