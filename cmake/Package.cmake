@@ -74,8 +74,10 @@ set(ignored
 # CPackSourceConfig.cmake reads each string once more, escapes included.
 string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${ignored}")
 
-# What cpack leaves to the file system's order and the builder's umask, made the same for every
-# build: the tarballs' order and modes, the .deb's members' modes.
+# What cpack leaves to the checkout's times, the file system's order and the builder's umask,
+# made the same for every build: the files' times, the tarballs' order and modes, the .deb's
+# members' modes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleStaging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleArchives.cmake)
 
 if(WIN32)
