@@ -77,6 +77,7 @@ build() {
         mkdir -p "$(dirname "$tree")"
         git clone -q --no-checkout "$root" "$tree"
         git -C "$tree" checkout -q --detach "$head"
+        cd "$tree"
         for platform in "$@"; do
             case $platform in
                 linux) build_linux "$tree" ;;
