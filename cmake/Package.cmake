@@ -19,6 +19,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_STRIP_FILES ON)
+# The folders that cpack makes have the modes that packages give them, whatever the builder's umask
+# (installed files have theirs from install()).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
@@ -34,7 +38,12 @@ set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # The files of the Debian package and no others: no relocation, no links under /usr/lib/.build-id.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none\n%define packager ${CPACK_PACKAGE_CONTACT}")
+# Its build time and its files' times are SOURCE_DATE_EPOCH's, and the building host is named by
+# none of its own.
+string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE
+    "%define _build_id_links none\n%define packager ${CPACK_PACKAGE_CONTACT}\n"
+    "%define use_source_date_epoch_as_buildtime 1\n%define clamp_mtime_to_source_date_epoch 1\n"
+    "%define _buildhost reproducible")
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 # rpmbuild finds the Requires from the libraries that the program links. The names of the
@@ -65,7 +74,26 @@ set(ignored
 # CPackSourceConfig.cmake reads each string once more, escapes included.
 string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${ignored}")
 
+# What cpack leaves to the checkout's times, the file system's order and the builder's umask,
+# made the same for every build: the files' times, the tarballs' order and modes, the .deb's
+# members' modes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleStaging.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleArchives.cmake)
+
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windows/package.cmake)
 endif()
+# Read by cpack before each generator: the time of cmake/SourceDate.cmake for what cpack and
+# rpmbuild date, unless the caller gives one; then the generators' own settings.
+set(project_config_more "${CPACK_PROJECT_CONFIG_FILE}")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} @TORVELIN_SOURCE_DATE_EPOCH@)
+endif()
+if(NOT "@project_config_more@" STREQUAL "")
+    include("@project_config_more@")
+endif()
+]] @ONLY)
+unset(project_config_more)
 include(CPack)

@@ -1,7 +1,8 @@
 # The release notes, NEWS, are written in the Debian changelog format: the Debian package carries
 # them as its changelog, the RPM as its %changelog in RPM's format (written here, to
 # TORVELIN_RPM_CHANGELOG), and the newest entry dates the release for the metainfo and the manual
-# page (TORVELIN_RELEASE_DATE, YYYY-MM-DD). The newest entry must be this version.
+# page (TORVELIN_RELEASE_DATE, YYYY-MM-DD) and, in seconds since 1970, builds without the
+# repository (TORVELIN_RELEASE_TIME). The newest entry must be this version.
 set(TORVELIN_RELEASE_NOTES ${PROJECT_SOURCE_DIR}/NEWS)
 set(TORVELIN_RPM_CHANGELOG ${PROJECT_BINARY_DIR}/rpm-changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TORVELIN_RELEASE_NOTES})
@@ -44,12 +45,31 @@ foreach(entry IN LISTS entries)
             message(FATAL_ERROR "NEWS: ${version}: no month is called ${month_name}")
         endif()
         math(EXPR month "${month} + 1")
+        math(EXPR day "${day}") # "08", as date -R writes it, is padded below once only
         foreach(part day month)
             if(${part} LESS 10)
                 string(PREPEND ${part} 0)
             endif()
         endforeach()
         set(TORVELIN_RELEASE_DATE ${year}-${month}-${day})
+        # The same moment in seconds since 1970 (UTC), for builds without the repository
+        # (cmake/SourceDate.cmake): days from the civil date, as Howard Hinnant's days_from_civil.
+        if(NOT date MATCHES " ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-])([0-9][0-9])([0-9][0-9])$")
+            message(FATAL_ERROR "NEWS: ${version}: no time and offset in ${date}")
+        endif()
+        math(EXPR offset "${CMAKE_MATCH_4}(${CMAKE_MATCH_5} * 3600 + ${CMAKE_MATCH_6} * 60)")
+        math(EXPR seconds "${CMAKE_MATCH_1} * 3600 + ${CMAKE_MATCH_2} * 60 + ${CMAKE_MATCH_3}")
+        set(civil_year ${year})
+        if(month LESS_EQUAL 2)
+            math(EXPR civil_year "${year} - 1")
+        endif()
+        math(EXPR era "${civil_year} / 400")
+        math(EXPR year_of_era "${civil_year} - ${era} * 400")
+        math(EXPR day_of_year "(153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1")
+        math(EXPR day_of_era
+             "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+        math(EXPR TORVELIN_RELEASE_TIME
+             "(${era} * 146097 + ${day_of_era} - 719468) * 86400 + ${seconds} - ${offset}")
     endif()
     # RPM: "* Tue Dec 22 2026 NAME <ADDRESS> - VERSION-RELEASE", then "- " for each "* ".
     string(REGEX REPLACE "(^|\n)  \\* " "\\1- " changes "${changes}")
@@ -65,6 +85,7 @@ string(STRIP "${rpm_changelog}" rpm_changelog)
 file(WRITE ${TORVELIN_RPM_CHANGELOG} "${rpm_changelog}\n")
 
 foreach(variable notes entry_pattern entries rpm_changelog months entry version changes author
-        date weekday day month_name month year part)
+        date weekday day month_name month year part offset seconds civil_year era year_of_era
+        day_of_year day_of_era)
     unset(${variable})
 endforeach()

@@ -33,6 +33,10 @@ declare -A groups=(
     # (devscripts), rpmbuild (rpm), rpmlint.
     [package]="dpkg-dev file lintian devscripts rpm rpmlint"
     [icons]="librsvg2-bin"
+    # Two builds compared (scripts/reproducible-check.sh): diffoscope, with the tools it needs to
+    # look inside the .deb (python3-debian, xz-utils, zstd), the RPM (python3-rpm, rpm2cpio), ELF
+    # files (binutils), zip files and the NSIS installer (unzip, p7zip-full), and wasm (wabt).
+    [reproducible]="diffoscope-minimal python3-debian python3-rpm rpm2cpio xz-utils zstd binutils unzip p7zip-full wabt xxd"
     # What the screen reader says (tests/orca): Orca, the accessibility bus, a session bus, and
     # the US keyboard layout on the X server.
     [a11y]="orca at-spi2-core dbus-daemon $x_session x11-xkb-utils"
