@@ -5,13 +5,16 @@
 # shows diffoscope's report (also kept in build/reproducible/) for any that differ, and fails then.
 # Uncommitted changes are not in the clones.
 #
-# Usage: reproducible-check.sh [linux|windows|web]... [--also DIR]
+# Usage: reproducible-check.sh [linux|windows|web]... [--also DIR | --against DIR]
 #   linux    the .deb, the RPM and the source tarball, from the package preset (without the
 #            tests, which the packages do not hold)
 #   windows  the portable zip, the installer and the source tarball, by scripts/windows.sh
 #   web      every file of build/web/site, by scripts/web.sh
 #   --also DIR  the artefacts of the same names in DIR (build/package after package-check.sh,
 #            say) must be the same bytes too: what users get is what was compared.
+#   --against DIR  linux only: one build instead of two, compared with the packages already in DIR
+#            (build/package after package-check.sh, built in this checkout): what CI runs, at
+#            half the cost.
 # With no platform named, linux.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,15 +23,21 @@ source scripts/identity.sh
 
 platforms=()
 also=
+against=
 while (($#)); do
     case $1 in
         linux | windows | web) platforms+=("$1") ;;
         --also) also=$(realpath "${2:?--also needs a folder}"); shift ;;
-        *) echo "usage: reproducible-check.sh [linux|windows|web]... [--also DIR]" >&2; exit 2 ;;
+        --against) against=$(realpath "${2:?--against needs a folder}"); shift ;;
+        *) echo "usage: reproducible-check.sh [linux|windows|web]... [--also DIR | --against DIR]" >&2; exit 2 ;;
     esac
     shift
 done
 ((${#platforms[@]})) || platforms=(linux)
+if [[ -n $against && "${platforms[*]}" != linux ]]; then
+    echo "reproducible-check: --against compares the Linux packages only" >&2
+    exit 2
+fi
 
 groups=(core reproducible)
 [[ " ${platforms[*]} " == *" linux "* ]] && groups+=(ui package)
@@ -93,9 +102,18 @@ build() {
 
 first=$work/1/torvelin
 second=$work/2/a/deeper/folder/torvelin
-build 1 022 UTC C.UTF-8 "$first" "${platforms[@]}"
+if [[ -n $against ]]; then
+    # The packages in DIR stand in for the first build: TREE/build/package.
+    mkdir -p "$first/build" && ln -s "$against" "$first/build/package"
+else
+    build 1 022 UTC C.UTF-8 "$first" "${platforms[@]}"
+fi
 sleep 1 # the second clone's files and the second build's clock are later
-build 2 002 Pacific/Kiritimati C "$second" "${platforms[@]}"
+# The Windows build's window tests under wine did not find the window under LC_ALL=C: where they
+# run, both builds keep a UTF-8 locale and differ in the rest.
+locale=C
+[[ " ${platforms[*]} " == *" windows "* ]] && locale=C.UTF-8
+build 2 002 Pacific/Kiritimati "$locale" "$second" "${platforms[@]}"
 
 differ=0
 compared=0
