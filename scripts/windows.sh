@@ -34,7 +34,8 @@ echo "windows.sh: cross-built in $((SECONDS - start)) s"
 bash "$root/scripts/wine-session.sh" ctest --preset windows
 
 rm -f "$zip" "$setup"
-(cd "$build" && cpack -G "ZIP;NSIS" && cpack --config CPackSourceConfig.cmake)
+# A zip entry's date is local time: in UTC, it is the same wherever it is made.
+(cd "$build" && TZ=UTC cpack -G "ZIP;NSIS" && cpack --config CPackSourceConfig.cmake)
 # The zip unpacks into one folder with the program, its command line, the read-me, the licences
 # and the note on the source, and nothing else.
 listing=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
