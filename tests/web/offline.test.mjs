@@ -134,14 +134,16 @@ test("a new release replaces the kept files", async () => {
       release(path.join(copied.folder, "service-worker.js"),
               (text) => text.replace(first.match(hash)[1], "0123456789abcdef"));
 
-      // The browser checks the service worker when the page is visited, and one visit's check
-      // has been seen to miss the new release (once in several runs). A user who comes back
-      // gets it; so does the test, visiting again until the new files are kept and the old
-      // cache is gone.
+      // The browser checks the service worker when the page is visited, but a visit's check has
+      // been seen to miss the new release on a busy machine. A user who comes back gets it; so
+      // does the test, visiting again, and asking for the check as the page itself may, until
+      // the new files are kept and the old cache is gone.
       await waitFor("the next release to be kept", async () => {
         await page.reload();
-        return waitUntilKept(page, files, next, 10000).catch(() => undefined);
-      }, 90000);
+        await page.evaluate(() => navigator.serviceWorker.getRegistration()
+          .then((registration) => registration?.update())).catch(() => undefined);
+        return waitUntilKept(page, files, next, 20000).catch(() => undefined);
+      }, 150000);
       await page.reload();
       assert.match(await page.content(), /<!-- next -->/);
       assert.equal(await calculatesTheExample(page), "314");
