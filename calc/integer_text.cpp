@@ -5,9 +5,12 @@
 namespace calc {
 
 std::string IntegerToText(std::int32_t value) {
-    char buffer[12]; // "-2147483648" at most
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[kIntegerTextSize];
+    return std::string(buffer, WriteInteger(value, buffer));
+}
+
+char* WriteInteger(std::int32_t value, char* to) {
+    return std::to_chars(to, to + kIntegerTextSize, value).ptr;
 }
 
 } // namespace calc

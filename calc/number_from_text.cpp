@@ -1,12 +1,12 @@
 #include "calc/number_from_text.h"
 
 #include "calc/blank.h"
-#include "calc/calculation_error.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <version>
@@ -199,7 +199,7 @@ std::string WithoutBlanks(const char* begin, const char* end) {
 
 // atLeastOne tells, for a number out of the double range, whether it is too large or too small:
 // from_chars gives the same error for both. Inline: it is on the path of every box's text.
-inline double Magnitude(std::string_view digits, bool atLeastOne) {
+inline Checked<double> Magnitude(std::string_view digits, bool atLeastOne) {
     double value = 0.0;
     const char* const first = digits.data();
     const char* const last = first + digits.size();
@@ -215,40 +215,55 @@ inline double Magnitude(std::string_view digits, bool atLeastOne) {
 #endif
     if (!inRange) {
         if (atLeastOne)
-            throw CalculationError(ErrorKind::Overflow);
-        return 0.0;
+            return Failed<double>(ErrorKind::Overflow);
+        return Passed(0.0);
     }
-    return value;
+    return Passed(value);
 }
 
 // Up to 15 digits make an integer below 2^53, which a double holds exactly: read as an integer,
 // it converts with no rounding at all, at a fraction of the cost of reading a decimal.
 constexpr std::size_t kExactIntegerDigits = 15;
 
-double WholeNumber(std::string_view digits) {
+// Most boxes hold a few digits and nothing else: read in one pass, as from_chars takes digits
+// alone, no sign, no blank, and tells where it stopped.
+std::optional<double> ShortWholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > kExactIntegerDigits)
+        return std::nullopt;
     std::uint64_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
     return static_cast<double>(value);
 }
 
 } // namespace
 
-double NumberFromText(std::string_view utf8) {
-    // Most boxes hold nothing but digits; such a number may be too large, never too small.
+Checked<double> TryNumberFromText(std::string_view utf8) {
+    if (const std::optional<double> whole = ShortWholeNumber(utf8))
+        return Passed(*whole);
+    // More digits than that may make a number too large, never one too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
-        return utf8.size() <= kExactIntegerDigits ? WholeNumber(utf8) : Magnitude(utf8, true);
+        return Magnitude(utf8, true);
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
-        return 0.0;
+        return Passed(0.0);
     const bool atLeastOne = number.decimalExponent > 0;
-    const double magnitude =
+    Checked<double> magnitude =
         number.hasBlanks
             ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
             : Magnitude(std::string_view(number.begin,
                                          static_cast<std::size_t>(number.end - number.begin)),
                         atLeastOne);
-    return number.negative ? -magnitude : magnitude;
+    if (number.negative)
+        magnitude.value = -magnitude.value;
+    return magnitude;
+}
+
+double NumberFromText(std::string_view utf8) {
+    return ValueOrThrow(TryNumberFromText(utf8));
 }
 
 // Here beside NumberFromText: both take the number's extent from the one scanner.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/checked.h"
+
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -19,6 +21,9 @@ inline constexpr double kLargestNumber = std::numeric_limits<double>::max();
 /// number. A magnitude beyond the double range raises Overflow; one too small reads as 0 or as
 /// the nearest subnormal.
 double NumberFromText(std::string_view utf8);
+
+/// @brief NumberFromText, its Overflow told rather than raised.
+Checked<double> TryNumberFromText(std::string_view utf8);
 
 /// @brief How many bytes of a box's text its number takes: from the start of the text through
 /// the number's last character, the blanks before it included; 0 when the text does not begin

@@ -13,21 +13,45 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The number of fields between tabs and ';'; the first five go to fields.
-std::size_t Split(std::string_view line, RowFields& fields) {
+// How a line splits at tabs and ';': into how many fields (the first five go to the row's), and
+// whether they are all digits and nothing else, as most tables' rows are.
+struct Split {
+    std::size_t count = 0;
+    bool digitsOnly = false;
+};
+
+Split SplitLine(std::string_view line, RowFields& fields) {
     std::size_t count = 0;
     std::size_t begin = 0;
+    bool other = false; // a byte neither digit nor separator, or an empty field
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t' || line[i] == ';') {
+        const char c = line[i];
+        if (c == '\t' || c == ';') {
             if (count < fields.size())
                 fields[count] = line.substr(begin, i - begin);
+            other |= i == begin;
             ++count;
             begin = i + 1;
+        } else {
+            other |= static_cast<unsigned char>(c - '0') > 9;
         }
     }
     if (count < fields.size())
         fields[count] = line.substr(begin);
-    return count + 1;
+    other |= line.size() == begin;
+    return {.count = count + 1, .digitsOnly = !other};
+}
+
+// Why a line is not a row; empty when it is one. A line of digits and separators alone is
+// ASCII, so UTF-8.
+std::string Fault(std::string_view line, const Split& split) {
+    if (line.empty())
+        return std::string(words::kEmptyLine);
+    if (!split.digitsOnly && !IsUtf8(line))
+        return std::string(words::kNotUtf8);
+    if (split.count != std::tuple_size_v<RowFields>)
+        return words::FieldCount(split.count, std::tuple_size_v<RowFields>);
+    return {};
 }
 
 bool IsHeader(const RowFields& fields) {
@@ -35,11 +59,14 @@ bool IsHeader(const RowFields& fields) {
                        [](std::string_view field) { return calc::NumberLength(field) == 0; });
 }
 
-void AppendFields(const RowFields& fields, OutputBuffer& out) {
-    out.Append(fields[0]);
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-        out.Append('\t');
-        out.Append(fields[i]);
+// A row's five fields, tab-separated, are the line itself with its ';' made tabs; copied in
+// pieces the buffer can hold, as a line may be longer.
+void AppendFields(std::string_view line, OutputBuffer& out) {
+    while (!line.empty()) {
+        const std::size_t size = std::min(line.size(), OutputBuffer::kCapacity);
+        const auto piece = line.substr(0, size);
+        out.Advance(std::replace_copy(piece.begin(), piece.end(), out.Room(size), ';', '\t'));
+        line.remove_prefix(size);
     }
 }
 
@@ -50,7 +77,7 @@ void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view wh
 } // namespace
 
 LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnostics,
-                      RowResults& results) {
+                      MotorRows& motors) {
     LineCounts counts;
     bool beforeFirstRow = true;
     std::string_view line;
@@ -71,24 +98,17 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
-        std::string fault;
-        std::size_t fieldCount = 0;
-        if (line.empty())
-            fault = words::kEmptyLine;
-        else if (!IsUtf8(line))
-            fault = words::kNotUtf8;
-        else if ((fieldCount = Split(line, fields)) != fields.size())
-            fault = words::FieldCount(fieldCount, fields.size());
-        if (!fault.empty()) {
+        const Split split = SplitLine(line, fields);
+        if (const std::string fault = Fault(line, split); !fault.empty()) {
             ++counts.malformed;
             TellSkipped(diagnostics, number, fault);
             continue;
         }
-        AppendFields(fields, out);
+        AppendFields(line, out);
         if (std::exchange(beforeFirstRow, false) && IsHeader(fields)) {
-            results.AppendColumnNames(out);
+            MotorRows::AppendColumnNames(out);
         } else {
-            results.Append(fields, out);
+            motors.Append(fields, split.digitsOnly, out);
             ++counts.rows;
         }
         out.Append('\n');
