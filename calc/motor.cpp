@@ -165,7 +165,7 @@ Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
 }
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
-    Progress unread;
+    Progress unread; // not cleared: never read
     Results results;
     results.failure = RunAll(texts, unread, results);
     return results;

@@ -34,7 +34,7 @@ struct Outcome {
     /// ω, M and Mc in the order of Output; a run that failed has only those before its failed
     /// check.
     std::array<std::optional<std::int16_t>, 3> results;
-    Progress progress;
+    Progress progress{};
     std::optional<Failure> failure; ///< nothing when the run completed
 };
 
