@@ -136,39 +136,36 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
 }
 
 // The one run both Evaluate and EvaluateResults make, so that their results cannot differ.
-// Inline: in EvaluateResults the progress is never read, and its stores can go.
-inline std::optional<ErrorKind> RunAll(const std::array<std::string_view, 5>& texts,
-                                       Progress& progress, Results& results) {
+Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
     Run run(progress);
+    Results results;
     auto& [rotorSpeed, motorTorque, loadTorque] = results.values;
-    if (!run.ReadInputs(texts) || !run.RotorSpeed())
-        return run.Failure();
-    rotorSpeed = progress.rotorSpeed.rounded;
-    if (!run.MotorTorque())
-        return run.Failure();
-    motorTorque = progress.motorTorque.rounded;
-    if (!run.LoadTorque())
-        return run.Failure();
-    loadTorque = progress.loadTorque.rounded;
-    return std::nullopt;
+    if (run.ReadInputs(texts) && run.RotorSpeed()) {
+        rotorSpeed = progress.rotorSpeed.rounded;
+        if (run.MotorTorque()) {
+            motorTorque = progress.motorTorque.rounded;
+            if (run.LoadTorque())
+                loadTorque = progress.loadTorque.rounded;
+        }
+    }
+    results.failure = run.Failure();
+    return results;
 }
 
 } // namespace
 
 Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
     Outcome outcome;
-    Results results;
-    if (const std::optional<ErrorKind> kind = RunAll(texts, outcome.progress, results))
-        outcome.failure = Failure{*kind, InputsTheCheckRestsOn(outcome.progress)};
+    const Results results = RunAll(texts, outcome.progress);
     outcome.results = results.values;
+    if (results.failure)
+        outcome.failure = Failure{*results.failure, InputsTheCheckRestsOn(outcome.progress)};
     return outcome;
 }
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
     Progress unread; // not cleared: never read
-    Results results;
-    results.failure = RunAll(texts, unread, results);
-    return results;
+    return RunAll(texts, unread);
 }
 
 void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink) {
