@@ -12,7 +12,9 @@ namespace cli {
 /// that a table of many short rows costs few writes.
 class OutputBuffer {
 public:
-    static constexpr std::size_t kCapacity = std::size_t{256} << 10;
+    /// Room for the longest line of a table with its results, so that a row is formed in one
+    /// piece, and for many short ones.
+    static constexpr std::size_t kCapacity = std::size_t{2} << 20;
 
     explicit OutputBuffer(std::FILE* file);
 

@@ -5,6 +5,9 @@
 #include "words/command_line.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -13,33 +16,48 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// How a line splits at tabs and ';': into how many fields (the first five go to the row's), and
-// whether they are all digits and nothing else, as most tables' rows are.
+// How a line splits at tabs and ';': into how many fields, and, for a row of five, whether they
+// are all digits and nothing else, as most tables' rows are.
 struct Split {
     std::size_t count = 0;
     bool digitsOnly = false;
 };
 
+// What each byte is to a row: bit 0 a separator, bit 1 neither separator nor digit.
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t c = 0; c < kinds.size(); ++c)
+        kinds[c] = (c == '\t' || c == ';') ? 1 : (c >= '0' && c <= '9') ? 0 : 2;
+    return kinds;
+}();
+
+// The five fields go to fields only when the line has five.
 Split SplitLine(std::string_view line, RowFields& fields) {
-    std::size_t count = 0;
-    std::size_t begin = 0;
-    bool other = false; // a byte neither digit nor separator, or an empty field
+    // No branch on the bytes, whose separators fall anywhere: each would be mispredicted. Each
+    // byte notes its place in the slot of the separator to come, the last slot taking any after
+    // the fourth.
+    std::array<std::size_t, std::tuple_size_v<RowFields>> separatorAt{};
+    std::size_t separators = 0;
+    unsigned kinds = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\t' || c == ';') {
-            if (count < fields.size())
-                fields[count] = line.substr(begin, i - begin);
-            other |= i == begin;
-            ++count;
-            begin = i + 1;
-        } else {
-            other |= static_cast<unsigned char>(c - '0') > 9;
-        }
+        const unsigned kind = kByteKinds[static_cast<unsigned char>(line[i])];
+        kinds |= kind;
+        separatorAt[std::min(separators, separatorAt.size() - 1)] = i;
+        separators += kind & 1;
     }
-    if (count < fields.size())
-        fields[count] = line.substr(begin);
-    other |= line.size() == begin;
-    return {.count = count + 1, .digitsOnly = !other};
+    Split split{.count = separators + 1};
+    if (split.count != fields.size())
+        return split;
+    bool emptyField = false;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::size_t end = k + 1 < fields.size() ? separatorAt[k] : line.size();
+        fields[k] = line.substr(begin, end - begin);
+        emptyField |= end == begin;
+        begin = end + 1;
+    }
+    split.digitsOnly = (kinds & 2) == 0 && !emptyField;
+    return split;
 }
 
 // Why a line is not a row; empty when it is one. A line of digits and separators alone is
@@ -59,15 +77,14 @@ bool IsHeader(const RowFields& fields) {
                        [](std::string_view field) { return calc::NumberLength(field) == 0; });
 }
 
-// A row's five fields, tab-separated, are the line itself with its ';' made tabs; copied in
-// pieces the buffer can hold, as a line may be longer.
-void AppendFields(std::string_view line, OutputBuffer& out) {
-    while (!line.empty()) {
-        const std::size_t size = std::min(line.size(), OutputBuffer::kCapacity);
-        const auto piece = line.substr(0, size);
-        out.Advance(std::replace_copy(piece.begin(), piece.end(), out.Room(size), ';', '\t'));
-        line.remove_prefix(size);
-    }
+// A row's fields, tab-separated, are the line itself with each separator made a tab.
+void AppendFields(std::string_view line, const RowFields& fields, OutputBuffer& out) {
+    static_assert(LineReader::kMaxLineLength <= OutputBuffer::kCapacity, "a row in one piece");
+    char* const to = out.Room(line.size());
+    std::memcpy(to, line.data(), line.size());
+    for (std::size_t k = 1; k < fields.size(); ++k)
+        to[fields[k].data() - 1 - line.data()] = '\t';
+    out.Advance(to + line.size());
 }
 
 void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view why) {
@@ -104,7 +121,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
             TellSkipped(diagnostics, number, fault);
             continue;
         }
-        AppendFields(line, out);
+        AppendFields(line, fields, out);
         if (std::exchange(beforeFirstRow, false) && IsHeader(fields)) {
             MotorRows::AppendColumnNames(out);
         } else {
