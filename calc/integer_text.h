@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,7 +15,9 @@ inline constexpr std::size_t kIntegerTextSize = 11;
 std::string IntegerToText(std::int32_t value);
 
 /// @brief IntegerToText written at `to`, which has room for kIntegerTextSize bytes; the end of
-/// what it wrote. For a table of many rows, which can write it where it goes.
-char* WriteInteger(std::int32_t value, char* to);
+/// what it wrote. Inline, for a table of many rows, which writes it where it goes.
+inline char* WriteInteger(std::int32_t value, char* to) {
+    return std::to_chars(to, to + kIntegerTextSize, value).ptr;
+}
 
 } // namespace calc

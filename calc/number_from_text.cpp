@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <version>
@@ -221,29 +220,11 @@ inline Checked<double> Magnitude(std::string_view digits, bool atLeastOne) {
     return Passed(value);
 }
 
-// Up to 15 digits make an integer below 2^53, which a double holds exactly: read as an integer,
-// it converts with no rounding at all, at a fraction of the cost of reading a decimal.
-constexpr std::size_t kExactIntegerDigits = 15;
-
-// Most boxes hold a few digits and nothing else: read in one pass, as from_chars takes digits
-// alone, no sign, no blank, and tells where it stopped.
-std::optional<double> ShortWholeNumber(std::string_view text) {
-    if (text.empty() || text.size() > kExactIntegerDigits)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end)
-        return std::nullopt;
-    return static_cast<double>(value);
-}
-
 } // namespace
 
-Checked<double> TryNumberFromText(std::string_view utf8) {
-    if (const std::optional<double> whole = ShortWholeNumber(utf8))
-        return Passed(*whole);
-    // More digits than that may make a number too large, never one too small.
+Checked<double> TryNumberFromTextInFull(std::string_view utf8) {
+    // Digits alone, more than TryNumberFromText reads as an integer: a number that may be too
+    // large, never one too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
         return Magnitude(utf8, true);
