@@ -19,12 +19,14 @@ void MotorRows::Append(const RowFields& fields, bool digitsOnly, OutputBuffer& o
     // A table's rows are never explained: the results and the error's kind are all they need.
     const calc::Results outcome = calc::EvaluateResults(fields);
     // A result the run did not reach leaves its column empty.
+    char* to = out.Room(outcome.values.size() * (1 + calc::kIntegerTextSize) + 1);
     for (const std::optional<std::int16_t> result : outcome.values) {
-        char* to = out.Room(1 + calc::kIntegerTextSize);
         *to++ = '\t';
-        out.Advance(result ? calc::WriteInteger(*result, to) : to);
+        if (result)
+            to = calc::WriteInteger(*result, to);
     }
-    out.Append('\t');
+    *to++ = '\t';
+    out.Advance(to);
     if (outcome.failure) {
         ++errors_;
         out.Append(words::ErrorHeading(*outcome.failure));
