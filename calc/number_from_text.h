@@ -40,8 +40,9 @@ inline Checked<double> TryNumberFromText(std::string_view utf8) {
         std::uint64_t value = 0;
         const char* const end = utf8.data() + utf8.size();
         const auto [stop, error] = std::from_chars(utf8.data(), end, value);
+        // Below 2^53: as a signed integer, which converts in one instruction, the same double.
         if (error == std::errc{} && stop == end)
-            return Passed(static_cast<double>(value));
+            return Passed(static_cast<double>(static_cast<std::int64_t>(value)));
     }
     return TryNumberFromTextInFull(utf8);
 }
