@@ -3,13 +3,16 @@
 #include "output_buffer.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace cli {
 
+inline constexpr std::size_t kRowFields = 5;
+
 /// The five fields of a row, as they came: F, p, U, X and P.
-using RowFields = std::array<std::string_view, 5>;
+using RowFields = std::array<std::string_view, kRowFields>;
 
 /// @brief The calculation of each row of a table: ω, M and Mc as far as the run reached them,
 /// then the heading of its error, if any.

@@ -36,7 +36,7 @@ Split SplitLine(std::string_view line, RowFields& fields) {
     // No branch on the bytes, whose separators fall anywhere: each would be mispredicted. Each
     // byte notes its place in the slot of the separator to come, the last slot taking any after
     // the fourth.
-    std::array<std::size_t, std::tuple_size_v<RowFields>> separatorAt{};
+    std::array<std::size_t, kRowFields> separatorAt{};
     std::size_t separators = 0;
     unsigned kinds = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -67,8 +67,8 @@ std::string Fault(std::string_view line, const Split& split) {
         return std::string(words::kEmptyLine);
     if (!split.digitsOnly && !IsUtf8(line))
         return std::string(words::kNotUtf8);
-    if (split.count != std::tuple_size_v<RowFields>)
-        return words::FieldCount(split.count, std::tuple_size_v<RowFields>);
+    if (split.count != kRowFields)
+        return words::FieldCount(split.count, kRowFields);
     return {};
 }
 
