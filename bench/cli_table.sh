@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Table benchmark: `torvelin-cli --table` on a table of ROWS rows against its floor, a program
-# that reads, checks and writes the same rows without calculating them. Each runs RUNS times
-# in turn on the same file, its output to a file; prints the median rows per second of each
-# (wall clock, and of CPU time: the program is single-threaded) and their ratio.
-# Goals: at least 1,000,000 rows/s, within 2x of the floor. Exits non-zero when it could not
-# measure (a program missing or failing, output of the wrong length); never on a slow machine.
+# Table benchmark: `torvelin-cli --table` on a table of ROWS rows against its floor, a plain
+# copy of the rows that appends the four columns empty (bench/cli_table_copy.cpp): no field
+# split, no number read, no UTF-8 checked. Each runs RUNS times in turn on the same file, its
+# output to a file; prints the median rows per second of each (wall clock, and of CPU time: the
+# program is single-threaded) and their ratio.
+# Goals, judged on CPU time, which a shared machine disturbs least: at least 1,000,000 rows/s,
+# within 3x of the plain copy. Exits non-zero when it could not measure (a program missing or
+# failing, output of the wrong length); never on a slow machine.
 # Usage: cli_table.sh PROGRAM FLOOR [ROWS] [RUNS]
 set -euo pipefail
 # shellcheck source=bench/lib.sh
@@ -59,13 +61,13 @@ awk -v rows="$rows" -v runs="$runs" '
         what = ($1 == 2 ? "wall" : "cpu ")
         p = rate($2); f = rate($3)
         if (p == 0 || f == 0) { bad = 1; next }
-        printf "%s  torvelin-cli --table %10.0f rows/s   floor %10.0f rows/s   ratio %.2fx\n",
+        printf "%s  torvelin-cli --table %10.0f rows/s   plain copy %10.0f rows/s   ratio %.2fx\n",
                what, p, f, f / p
-        if ($1 == 2) { program = p; ratio = f / p }
+        if ($1 == 3) { program = p; ratio = f / p }
     }
     END {
         if (bad) { print "cli_table.sh: a time was too short to measure" > "/dev/stderr"; exit 1 }
         printf "%d rows, median of %d runs\n", rows, runs
         printf "goal >= 1000000 rows/s: %s\n", (program >= 1000000 ? "met" : "NOT MET")
-        printf "goal <= 2.00x the floor: %s\n", (ratio <= 2 ? "met" : "NOT MET")
+        printf "goal <= 3.00x the plain copy: %s\n", (ratio <= 3 ? "met" : "NOT MET")
     }' <<<"$report"

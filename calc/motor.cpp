@@ -17,61 +17,84 @@ namespace calc {
 namespace {
 
 // Each step notes in the progress what it is about to check, and keeps what it formed, so that
-// a run is explained from the very values and checks it took.
+// a run is explained from the very values and checks it took. A step is false at the first
+// check that fails, whose kind Failure() then tells; the value that failed is not kept.
 class Run {
 public:
     explicit Run(Progress& progress) : p_(progress) {}
 
-    void ReadInputs(const std::array<std::string_view, 5>& texts) {
+    bool ReadInputs(const std::array<std::string_view, 5>& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             p_.input = static_cast<Input>(i);
             p_.step = Step::ReadInput;
-            p_.read[i] = NumberFromText(texts[i]);
+            if (!Keep(TryNumberFromText(texts[i]), p_.read[i]))
+                return false;
             p_.step = Step::RoundInput;
-            p_.rounded[i] = RoundToInteger(p_.read[i]);
+            if (!Keep(TryRound(p_.read[i]), p_.rounded[i]))
+                return false;
         }
+        return true;
     }
 
-    std::int16_t RotorSpeed() {
+    bool RotorSpeed() {
         RotorSpeedValues& speed = p_.rotorSpeed;
         speed.product = static_cast<double>(p_[Input::Frequency]) * kFrequencyFactor;
         p_.step = Step::SpeedQuotient;
-        speed.quotient = CheckedQuotient(speed.product, static_cast<double>(p_[Input::PolePairs]));
+        if (!Keep(TryQuotient(speed.product, static_cast<double>(p_[Input::PolePairs])),
+                  speed.quotient))
+            return false;
         p_.step = Step::RoundSpeed;
-        return speed.rounded = RoundToInteger(speed.quotient);
+        return Keep(TryRound(speed.quotient), speed.rounded);
     }
 
-    std::int16_t MotorTorque() {
+    bool MotorTorque() {
         MotorTorqueValues& torque = p_.motorTorque;
         torque.numerator = std::pow(static_cast<double>(p_[Input::StatorVoltage]), 2.0) * 3.0;
         p_.step = Step::DoubleSpeed;
-        torque.doubledSpeed = Product(p_.rotorSpeed.rounded, 2);
+        if (!Keep(Product(p_.rotorSpeed.rounded, 2), torque.doubledSpeed))
+            return false;
         p_.step = Step::Denominator;
-        torque.denominator = Product(torque.doubledSpeed, p_[Input::Reactance]);
+        if (!Keep(Product(torque.doubledSpeed, p_[Input::Reactance]), torque.denominator))
+            return false;
         p_.step = Step::TorqueQuotient;
-        torque.quotient =
-            CheckedQuotient(torque.numerator, static_cast<double>(torque.denominator));
+        if (!Keep(TryQuotient(torque.numerator, static_cast<double>(torque.denominator)),
+                  torque.quotient))
+            return false;
         p_.step = Step::RoundTorque;
-        return torque.rounded = RoundToInteger(torque.quotient);
+        return Keep(TryRound(torque.quotient), torque.rounded);
     }
 
-    std::int16_t LoadTorque() {
+    bool LoadTorque() {
         LoadTorqueValues& load = p_.loadTorque;
         // Cannot fail: a zero rotor speed has already stopped the run at the torque's
         // denominator, and a 16-bit quotient is finite.
-        load.quotient = CheckedQuotient(static_cast<double>(p_[Input::MaxPower]),
-                                        static_cast<double>(p_.rotorSpeed.rounded));
+        if (!Keep(TryQuotient(static_cast<double>(p_[Input::MaxPower]),
+                              static_cast<double>(p_.rotorSpeed.rounded)),
+                  load.quotient))
+            return false;
         p_.step = Step::RoundLoad;
-        return load.rounded = RoundToInteger(load.quotient);
+        return Keep(TryRound(load.quotient), load.rounded);
     }
 
+    std::optional<ErrorKind> Failure() const { return failure_; }
+
 private:
-    std::int16_t Product(std::int16_t left, std::int16_t right) {
+    Checked<std::int16_t> Product(std::int16_t left, std::int16_t right) {
         p_.motorTorque.product = std::int32_t{left} * right; // how far out of range a failure is
-        return CheckedProduct(left, right);
+        return TryProduct(left, right);
+    }
+
+    template <typename T> bool Keep(Checked<T> checked, T& value) {
+        if (checked.failed) {
+            failure_ = checked.fault;
+            return false;
+        }
+        value = checked.value;
+        return true;
     }
 
     Progress& p_;
+    std::optional<ErrorKind> failure_;
 };
 
 // A zero rotor speed rests on the pole pairs when there is a frequency to divide (too many of
@@ -112,30 +135,46 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
     return {};
 }
 
+// The one run both Evaluate and EvaluateResults make, so that their results cannot differ.
+Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
+    Run run(progress);
+    Results results;
+    auto& [rotorSpeed, motorTorque, loadTorque] = results.values;
+    if (run.ReadInputs(texts) && run.RotorSpeed()) {
+        rotorSpeed = progress.rotorSpeed.rounded;
+        if (run.MotorTorque()) {
+            motorTorque = progress.motorTorque.rounded;
+            if (run.LoadTorque())
+                loadTorque = progress.loadTorque.rounded;
+        }
+    }
+    results.failure = run.Failure();
+    return results;
+}
+
 } // namespace
 
 Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
     Outcome outcome;
-    Run run(outcome.progress);
-    auto& [rotorSpeed, motorTorque, loadTorque] = outcome.results;
-    try {
-        run.ReadInputs(texts);
-        rotorSpeed = run.RotorSpeed();
-        motorTorque = run.MotorTorque();
-        loadTorque = run.LoadTorque();
-    } catch (const CalculationError& error) {
-        outcome.failure = Failure{error.kind(), InputsTheCheckRestsOn(outcome.progress)};
-    }
+    const Results results = RunAll(texts, outcome.progress);
+    outcome.results = results.values;
+    if (results.failure)
+        outcome.failure = Failure{*results.failure, InputsTheCheckRestsOn(outcome.progress)};
     return outcome;
 }
 
+Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
+    Progress unread; // not cleared: never read
+    return RunAll(texts, unread);
+}
+
 void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink) {
-    const Outcome outcome = Evaluate(texts);
-    for (std::size_t i = 0; i < outcome.results.size(); ++i)
-        if (const auto result = outcome.results[i])
+    const Results results = EvaluateResults(texts);
+    for (std::size_t i = 0; i < results.values.size(); ++i)
+        if (const auto result = results.values[i])
             sink(static_cast<Output>(i), IntegerToText(*result));
-    if (outcome.failure)
-        throw CalculationError(outcome.failure->kind);
+    if (results.failure)
+        throw CalculationError(*results.failure);
 }
 
 } // namespace calc

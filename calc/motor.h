@@ -34,8 +34,16 @@ struct Outcome {
     /// ω, M and Mc in the order of Output; a run that failed has only those before its failed
     /// check.
     std::array<std::optional<std::int16_t>, 3> results;
-    Progress progress;
+    Progress progress{};
     std::optional<Failure> failure; ///< nothing when the run completed
+};
+
+/// What one run gave, for a caller that does not explain it: the results it reached and why it
+/// stopped if it did, without the values formed on the way.
+struct Results {
+    /// ω, M and Mc in the order of Output, as in Outcome.
+    std::array<std::optional<std::int16_t>, 3> values;
+    std::optional<ErrorKind> failure; ///< nothing when the run completed
 };
 
 /// @brief Works out the rotor's angular speed, the motor's torque and the static load torque,
@@ -44,6 +52,10 @@ struct Outcome {
 /// texts are those of the supply frequency, pole pairs, stator voltage, referred inductive
 /// reactance and maximum power. A failed check stops the run after the results before it.
 [[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& texts);
+
+/// @brief The same run as Evaluate, at the cost of its arithmetic alone: what a table of many
+/// rows needs.
+[[nodiscard]] Results EvaluateResults(const std::array<std::string_view, 5>& texts);
 
 /// @brief As Evaluate, for callers that take each result as text and a failure as an exception:
 /// the results reached go to the sink in the order rotor speed, motor torque, load torque, then

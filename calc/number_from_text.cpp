@@ -1,7 +1,6 @@
 #include "calc/number_from_text.h"
 
 #include "calc/blank.h"
-#include "calc/calculation_error.h"
 
 #include <algorithm>
 #include <charconv>
@@ -199,7 +198,7 @@ std::string WithoutBlanks(const char* begin, const char* end) {
 
 // atLeastOne tells, for a number out of the double range, whether it is too large or too small:
 // from_chars gives the same error for both. Inline: it is on the path of every box's text.
-inline double Magnitude(std::string_view digits, bool atLeastOne) {
+inline Checked<double> Magnitude(std::string_view digits, bool atLeastOne) {
     double value = 0.0;
     const char* const first = digits.data();
     const char* const last = first + digits.size();
@@ -215,40 +214,37 @@ inline double Magnitude(std::string_view digits, bool atLeastOne) {
 #endif
     if (!inRange) {
         if (atLeastOne)
-            throw CalculationError(ErrorKind::Overflow);
-        return 0.0;
+            return Failed<double>(ErrorKind::Overflow);
+        return Passed(0.0);
     }
-    return value;
-}
-
-// Up to 15 digits make an integer below 2^53, which a double holds exactly: read as an integer,
-// it converts with no rounding at all, at a fraction of the cost of reading a decimal.
-constexpr std::size_t kExactIntegerDigits = 15;
-
-double WholeNumber(std::string_view digits) {
-    std::uint64_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return static_cast<double>(value);
+    return Passed(value);
 }
 
 } // namespace
 
-double NumberFromText(std::string_view utf8) {
-    // Most boxes hold nothing but digits; such a number may be too large, never too small.
+Checked<double> TryNumberFromTextInFull(std::string_view utf8) {
+    // Digits alone, more than TryNumberFromText reads as an integer: a number that may be too
+    // large, never one too small.
     const char* end = utf8.data() + utf8.size();
     if (!utf8.empty() && EndOfDigits(utf8.data(), end) == end)
-        return utf8.size() <= kExactIntegerDigits ? WholeNumber(utf8) : Magnitude(utf8, true);
+        return Magnitude(utf8, true);
     NumberSpan number;
     if (!Scanner(utf8).Scan(number))
-        return 0.0;
+        return Passed(0.0);
     const bool atLeastOne = number.decimalExponent > 0;
-    const double magnitude =
+    Checked<double> magnitude =
         number.hasBlanks
             ? Magnitude(WithoutBlanks(number.begin, number.end), atLeastOne)
             : Magnitude(std::string_view(number.begin,
                                          static_cast<std::size_t>(number.end - number.begin)),
                         atLeastOne);
-    return number.negative ? -magnitude : magnitude;
+    if (number.negative)
+        magnitude.value = -magnitude.value;
+    return magnitude;
+}
+
+double NumberFromText(std::string_view utf8) {
+    return ValueOrThrow(TryNumberFromText(utf8));
 }
 
 // Here beside NumberFromText: both take the number's extent from the one scanner.

@@ -22,34 +22,36 @@ enum class Step {
 
 /// omega = F x 6.28 / p.
 struct RotorSpeedValues {
-    double product = 0.0; ///< F x 6.28, rounded to a double
-    double quotient = 0.0;
-    std::int16_t rounded = 0;
+    double product; ///< F x 6.28, rounded to a double
+    double quotient;
+    std::int16_t rounded;
 };
 
 /// M = 3 U^2 / ((2 x omega) x X), the denominator formed in 16 bits.
 struct MotorTorqueValues {
-    double numerator = 0.0; ///< 3 U^2, exact
-    std::int16_t doubledSpeed = 0;
-    std::int16_t denominator = 0;
-    std::int32_t product = 0; ///< the last 16-bit product checked, exact, in range or not
-    double quotient = 0.0;
-    std::int16_t rounded = 0;
+    double numerator; ///< 3 U^2, exact
+    std::int16_t doubledSpeed;
+    std::int16_t denominator;
+    std::int32_t product; ///< the last 16-bit product checked, exact, in range or not
+    double quotient;
+    std::int16_t rounded;
 };
 
 /// Mc = P / omega.
 struct LoadTorqueValues {
-    double quotient = 0.0;
-    std::int16_t rounded = 0;
+    double quotient;
+    std::int16_t rounded;
 };
 
 /// What a run formed up to its last step: every value as the calculation had it. A value is
-/// meaningful only when the run reached the step that forms it.
+/// meaningful only when the run reached the step that forms it. No member has a default: a run
+/// writes each before it reads it, and one that keeps nothing of it need not clear it first
+/// (`Progress{}` is all zeros).
 struct Progress {
-    Step step = Step::ReadInput;
-    Input input = Input::Frequency; ///< the parameter being read, in ReadInput and RoundInput
-    std::array<double, 5> read{};   ///< each number read, before its rounding
-    std::array<std::int16_t, 5> rounded{}; ///< F, p, U, X and P as far as they were read, rounded
+    Step step;
+    Input input;                         ///< the parameter being read, in ReadInput and RoundInput
+    std::array<double, 5> read;          ///< each number read, before its rounding
+    std::array<std::int16_t, 5> rounded; ///< F, p, U, X and P as far as they were read, rounded
     RotorSpeedValues rotorSpeed;
     MotorTorqueValues motorTorque;
     LoadTorqueValues loadTorque;

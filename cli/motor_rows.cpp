@@ -1,9 +1,9 @@
 #include "motor_rows.h"
 
+#include "calc/integer_text.h"
 #include "calc/motor.h"
 #include "words/captions.h"
 #include "words/command_line.h"
-#include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/read_hint.h"
 
@@ -12,20 +12,24 @@
 
 namespace cli {
 
-void MotorRows::Append(const RowFields& fields, OutputBuffer& out) {
-    for (const std::string_view field : fields)
-        partialFields_ += !words::IsWhollyNumber(field);
-    const calc::Outcome outcome = calc::Evaluate(fields);
+void MotorRows::Append(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
+    if (!digitsOnly)
+        for (const std::string_view field : fields)
+            partialFields_ += !words::IsWhollyNumber(field);
+    // A table's rows are never explained: the results and the error's kind are all they need.
+    const calc::Results outcome = calc::EvaluateResults(fields);
     // A result the run did not reach leaves its column empty.
-    for (const std::optional<std::int16_t> result : outcome.results) {
-        out.Append('\t');
+    char* to = out.Room(outcome.values.size() * (1 + calc::kIntegerTextSize) + 1);
+    for (const std::optional<std::int16_t> result : outcome.values) {
+        *to++ = '\t';
         if (result)
-            out.Append(words::Integer(*result));
+            to = calc::WriteInteger(*result, to);
     }
-    out.Append('\t');
+    *to++ = '\t';
+    out.Advance(to);
     if (outcome.failure) {
         ++errors_;
-        out.Append(words::ErrorHeading(outcome.failure->kind));
+        out.Append(words::ErrorHeading(*outcome.failure));
     }
 }
 

@@ -5,6 +5,9 @@
 #include "words/command_line.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -13,21 +16,60 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The number of fields between tabs and ';'; the first five go to fields.
-std::size_t Split(std::string_view line, RowFields& fields) {
+// How a line splits at tabs and ';': into how many fields, and, for a row of five, whether they
+// are all digits and nothing else, as most tables' rows are.
+struct Split {
     std::size_t count = 0;
-    std::size_t begin = 0;
+    bool digitsOnly = false;
+};
+
+// What each byte is to a row: bit 0 a separator, bit 1 neither separator nor digit.
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t c = 0; c < kinds.size(); ++c)
+        kinds[c] = (c == '\t' || c == ';') ? 1 : (c >= '0' && c <= '9') ? 0 : 2;
+    return kinds;
+}();
+
+// The five fields go to fields only when the line has five.
+Split SplitLine(std::string_view line, RowFields& fields) {
+    // No branch on the bytes, whose separators fall anywhere: each would be mispredicted. Each
+    // byte notes its place in the slot of the separator to come, the last slot taking any after
+    // the fourth.
+    std::array<std::size_t, kRowFields> separatorAt{};
+    std::size_t separators = 0;
+    unsigned kinds = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t' || line[i] == ';') {
-            if (count < fields.size())
-                fields[count] = line.substr(begin, i - begin);
-            ++count;
-            begin = i + 1;
-        }
+        const unsigned kind = kByteKinds[static_cast<unsigned char>(line[i])];
+        kinds |= kind;
+        separatorAt[std::min(separators, separatorAt.size() - 1)] = i;
+        separators += kind & 1;
     }
-    if (count < fields.size())
-        fields[count] = line.substr(begin);
-    return count + 1;
+    Split split{.count = separators + 1};
+    if (split.count != fields.size())
+        return split;
+    bool emptyField = false;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::size_t end = k + 1 < fields.size() ? separatorAt[k] : line.size();
+        fields[k] = line.substr(begin, end - begin);
+        emptyField |= end == begin;
+        begin = end + 1;
+    }
+    split.digitsOnly = (kinds & 2) == 0 && !emptyField;
+    return split;
+}
+
+// Why a line is not a row; empty when it is one. A line of digits and separators alone is
+// ASCII, so UTF-8.
+std::string Fault(std::string_view line, const Split& split) {
+    if (line.empty())
+        return std::string(words::kEmptyLine);
+    if (!split.digitsOnly && !IsUtf8(line))
+        return std::string(words::kNotUtf8);
+    if (split.count != kRowFields)
+        return words::FieldCount(split.count, kRowFields);
+    return {};
 }
 
 bool IsHeader(const RowFields& fields) {
@@ -35,12 +77,14 @@ bool IsHeader(const RowFields& fields) {
                        [](std::string_view field) { return calc::NumberLength(field) == 0; });
 }
 
-void AppendFields(const RowFields& fields, OutputBuffer& out) {
-    out.Append(fields[0]);
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-        out.Append('\t');
-        out.Append(fields[i]);
-    }
+// A row's fields, tab-separated, are the line itself with each separator made a tab.
+void AppendFields(std::string_view line, const RowFields& fields, OutputBuffer& out) {
+    static_assert(LineReader::kMaxLineLength <= OutputBuffer::kCapacity, "a row in one piece");
+    char* const to = out.Room(line.size());
+    std::memcpy(to, line.data(), line.size());
+    for (std::size_t k = 1; k < fields.size(); ++k)
+        to[fields[k].data() - 1 - line.data()] = '\t';
+    out.Advance(to + line.size());
 }
 
 void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view why) {
@@ -50,7 +94,7 @@ void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view wh
 } // namespace
 
 LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnostics,
-                      RowResults& results) {
+                      MotorRows& motors) {
     LineCounts counts;
     bool beforeFirstRow = true;
     std::string_view line;
@@ -71,24 +115,17 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
-        std::string fault;
-        std::size_t fieldCount = 0;
-        if (line.empty())
-            fault = words::kEmptyLine;
-        else if (!IsUtf8(line))
-            fault = words::kNotUtf8;
-        else if ((fieldCount = Split(line, fields)) != fields.size())
-            fault = words::FieldCount(fieldCount, fields.size());
-        if (!fault.empty()) {
+        const Split split = SplitLine(line, fields);
+        if (const std::string fault = Fault(line, split); !fault.empty()) {
             ++counts.malformed;
             TellSkipped(diagnostics, number, fault);
             continue;
         }
-        AppendFields(fields, out);
+        AppendFields(line, fields, out);
         if (std::exchange(beforeFirstRow, false) && IsHeader(fields)) {
-            results.AppendColumnNames(out);
+            MotorRows::AppendColumnNames(out);
         } else {
-            results.Append(fields, out);
+            motors.Append(fields, split.digitsOnly, out);
             ++counts.rows;
         }
         out.Append('\n');

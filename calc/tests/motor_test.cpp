@@ -84,6 +84,16 @@ TEST_P(CalculateTest, EvaluateReachesTheSameResults) {
     EXPECT_EQ(outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt, c.error);
 }
 
+// EvaluateResults, which keeps nothing else, gives what Evaluate gives.
+TEST_P(CalculateTest, EvaluateResultsGivesWhatEvaluateGives) {
+    const MotorCase& c = GetParam();
+    const calc::Outcome outcome = calc::Evaluate(Views(c.texts));
+    const calc::Results results = calc::EvaluateResults(Views(c.texts));
+    EXPECT_EQ(results.values, outcome.results);
+    EXPECT_EQ(results.failure,
+              outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt);
+}
+
 constexpr auto kOverflow = ErrorKind::Overflow;
 constexpr auto kByZero = ErrorKind::DivisionByZero;
 constexpr std::nullopt_t kCompletes = std::nullopt;
