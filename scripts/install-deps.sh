@@ -40,7 +40,7 @@ declare -A groups=(
     # Debian's), Debian's Qt for the host tools and the Russian translation, fast_float for the
     # calculation, brotli for the precompressed files, and Chromium, Node.js and Python's web
     # server for the page's tests.
-    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3"
+    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3 python3-fonttools"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"
