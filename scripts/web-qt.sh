@@ -20,8 +20,8 @@ options=(
 # Every page downloads all of Qt that a widget, a style or the accessibility of one can reach, so
 # the widgets a form of line edits, labels, push buttons and a message box has no use for are
 # left out, with the item views, the text edit, the style sheets, the Windows style (the page
-# draws in Fusion), rich text's other formats and the image formats but PNG and XPM (the
-# message box's icons).
+# draws in Fusion), rich text's other formats, the image formats but PNG and XPM (the message
+# box's icons) and the built-in MIME database (330 kB as brotli, which nothing on the page asks).
 for feature in style-windows style-stylesheet itemviews treewidget listwidget tablewidget \
     commandlinkbutton datetimeedit stackedwidget textbrowser splashscreen splitter formlayout \
     lcdnumber radiobutton spinbox tabbar tabwidget combobox fontcombobox toolbar toolbox \
@@ -33,7 +33,7 @@ for feature in style-windows style-stylesheet itemviews treewidget listwidget ta
     textodfwriter movie picture imageformat_bmp imageformat_ppm imageformat_xbm systemtrayicon \
     standarditemmodel proxymodel sortfilterproxymodel identityproxymodel \
     transposeproxymodel concatenatetablesproxymodel stringlistmodel jalalicalendar \
-    hijricalendar islamiccivilcalendar commandlineparser filesystemwatcher process; do
+    hijricalendar islamiccivilcalendar commandlineparser filesystemwatcher process mimetype-database; do
     options+=("-DFEATURE_${feature//-/_}=OFF")
 done
 
