@@ -42,9 +42,9 @@ declare -A groups=(
     [a11y]="orca at-spi2-core dbus-daemon $x_session x11-xkb-utils"
     # The web build: emscripten (with node-acorn, which it needs on a Node.js other than
     # Debian's), Debian's Qt for the host tools and the Russian translation, fast_float for the
-    # calculation, brotli for the precompressed files, and Chromium, Node.js and Python's web
-    # server for the page's tests.
-    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3"
+    # calculation, brotli for the precompressed files, Chromium, Node.js and Python's web server
+    # for the page's tests, and fontTools, which cuts the page's font to the scripts it shows.
+    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3 python3-fonttools"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"

@@ -40,7 +40,9 @@ qt_shared_options=(
 # compiler's version line) and the options are hashed as written, so that the key is the same in
 # every clone of the tree: no option names a folder of it. A toolchain file goes in qt_toolchain,
 # hashed by its content; the caller's qt_prepare, where there is one, runs before Qt is
-# configured, with qt_prefix set.
+# configured, with qt_prefix set, and its qt_edit_source, hashed as written, changes the unpacked
+# source (its folder the argument) after the patches. TORVELIN_JOBS (default: every core) sets the
+# jobs, for a machine shared with other builds.
 cached_qt() {
     local edition=$1 name=$2 compiler=$3
     shift 3
@@ -48,7 +50,8 @@ cached_qt() {
     qt_patches=("$qt_build_root/scripts/qt-patches/$edition"/*.patch)
     [[ -z ${qt_toolchain:-} ]] || toolchain=("$qt_toolchain")
     qt_source_version
-    key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; cat "${toolchain[@]}" "${qt_patches[@]}") |
+    key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; declare -f qt_edit_source || true
+            cat "${toolchain[@]}" "${qt_patches[@]}") |
         sha256sum | cut -c1-12)
     qt_prefix=$TORVELIN_CACHE/qt-$edition-${version//[^A-Za-z0-9.]/_}-$key
     qt_work=$TORVELIN_CACHE/qt-$edition-work-$key
@@ -58,17 +61,18 @@ cached_qt() {
 }
 
 build_qt() { # name option...
-    local name=$1 script start=$SECONDS
+    local name=$1 script start=$SECONDS jobs=${TORVELIN_JOBS:-$(nproc)}
     shift
     script=$(basename "$0")
     rm -rf "$qt_work"
     mkdir -p "$qt_work"
     trap 'rm -rf "$qt_work"' EXIT
     if declare -F qt_prepare >/dev/null; then qt_prepare; fi
-    echo "$script: building Qt $version for $name into $qt_prefix ($(nproc) jobs)" >&2
+    echo "$script: building Qt $version for $name into $qt_prefix ($jobs jobs)" >&2
     unpack_qt_source "$qt_work" "${qt_patches[@]}"
+    if declare -F qt_edit_source >/dev/null; then qt_edit_source "$qt_work/source"; fi
     cmake -S "$qt_work/source" -B "$qt_work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$qt_prefix" "$@" >&2
-    cmake --build "$qt_work/build" --parallel "$(nproc)" >&2
+    cmake --build "$qt_work/build" --parallel "$jobs" >&2
     cmake --install "$qt_work/build" >&2
     echo "$script: Qt built in $((SECONDS - start)) s" >&2
 }
