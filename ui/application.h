@@ -5,6 +5,7 @@
 #include <QString>
 
 class QIcon;
+class QWidget;
 
 /// @brief The reverse-DNS id that names the desktop entry, the metainfo and the icon.
 inline QString ApplicationId() {
@@ -13,3 +14,7 @@ inline QString ApplicationId() {
 
 /// @brief The program's icon, the same design as the installed one, in the sizes window frames use.
 QIcon ApplicationIcon();
+
+/// @brief Gives the application its icon once the shown window first appears on screen, or at
+/// once if it already has.
+void SetIconOnceShown(QWidget* window);

@@ -10,8 +10,6 @@
 #include "toolkit_translation.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,8 +27,8 @@ int main(int argc, char* argv[]) {
     KeepInputsInAddress(&form);
 #endif
     // Decoding the icon takes longer than anything else at start: the window appears first and
-    // the frame gets its icon from the event loop a moment later.
-    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+    // the frame gets its icon a moment later.
+    SetIconOnceShown(&form);
     const int exitCode = QApplication::exec();
     EndBeforeTeardownWhereItHangs(exitCode);
     return exitCode;

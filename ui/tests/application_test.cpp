@@ -3,6 +3,7 @@
 #include "toolkit_translation.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,8 @@ class ApplicationTest : public QObject {
 
 private slots:
     void iconHasEveryRenderedSize();
+    void iconLoadsNoImagePlugin();
+    void windowGetsIconOnceShown();
     void textBoxMenuIsInRussian();
 };
 
@@ -28,6 +31,31 @@ void ApplicationTest::iconHasEveryRenderedSize() {
     // The files are there, not only their names: each size paints.
     for (const QSize& size : expected)
         QCOMPARE(icon.pixmap(size).size(), size);
+}
+
+// Each image plug-in costs memory at start; a PNG needs none of them.
+void ApplicationTest::iconLoadsNoImagePlugin() {
+#ifdef Q_OS_LINUX
+    const QIcon icon = ApplicationIcon();
+    QCOMPARE(icon.pixmap(QSize(128, 128)).size(), QSize(128, 128));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.isEmpty());
+    QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+#else
+    QSKIP("reads the process's mappings, which only Linux shows");
+#endif
+}
+
+void ApplicationTest::windowGetsIconOnceShown() {
+    QGuiApplication::setWindowIcon(QIcon());
+    QWidget window;
+    window.show();
+    SetIconOnceShown(&window);
+    QTRY_COMPARE(QGuiApplication::windowIcon().availableSizes().size(),
+                 qsizetype(identity::kWindowIconSizes.size()));
+    QCOMPARE(window.windowIcon().availableSizes(), QGuiApplication::windowIcon().availableSizes());
 }
 
 void ApplicationTest::textBoxMenuIsInRussian() {
