@@ -1,5 +1,6 @@
 #include "application.h"
 #include "fixed_frame.h"
+#include "font_alias.h"
 #include "form1.h"
 #ifdef Q_OS_WASM
 #include "page_address.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WASM
     QApplication::setFont(PageFont());
 #endif
+    // Before anything is laid out, so that no text looks for its font twice.
+    ResolveFontAlias();
     InstallToolkitTranslation(&app);
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());
