@@ -37,8 +37,11 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# A 64-bit installer for the 64-bit program, with Unicode for the Russian names above.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
+# A 64-bit installer for the 64-bit program, with Unicode for the Russian names above. Without
+# SetDateSave, each File would keep its file's time in the installer: CPack writes
+# NSIS.InstallOptions.ini, which the installer carries, at packing time, so every installer would
+# differ. Installed files get the time of installation instead.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nSetDateSave off")
 # Apps and features shows the program's size and opens its folder. CPack writes these strings into
 # its configuration as CMake code, which reads them again: backslashes and the macro's $ are
 # escaped for that second reading.
