@@ -6,8 +6,10 @@
 #include "calc/rounding.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 
 // Every product and quotient must be rounded to a double before it is used: F = 50, p = 4 gives
 // 314 / 4 = 78.5 and a rotor speed of 78, where a wider intermediate would give 79.
@@ -15,6 +17,18 @@ static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not use wider interm
 
 namespace calc {
 namespace {
+
+// The value of a text of digits alone that fits 16 bits: exact as a double, so its own rounding,
+// as reading and rounding the text would give it. False for any other text.
+bool ReadShortWholeNumber(std::string_view text, std::int16_t& rounded) {
+    std::uint16_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || value > kHighestInteger)
+        return false;
+    rounded = static_cast<std::int16_t>(value);
+    return true;
+}
 
 // Each step notes in the progress what it is about to check, and keeps what it formed, so that
 // a run is explained from the very values and checks it took. A step is false at the first
@@ -33,6 +47,15 @@ public:
             if (!Keep(TryRound(p_.read[i]), p_.rounded[i]))
                 return false;
         }
+        return true;
+    }
+
+    // The rows of most tables: short whole numbers, each its own rounded value, with no double
+    // read. False, with nothing told, when a text is anything else.
+    bool ReadShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (!ReadShortWholeNumber(texts[i], p_.rounded[i]))
+                return false;
         return true;
     }
 
@@ -135,12 +158,12 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
     return {};
 }
 
-// The one run both Evaluate and EvaluateResults make, so that their results cannot differ.
-Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
-    Run run(progress);
+// The steps after the inputs are read, which every run shares, so that their results cannot
+// differ.
+Results Calculated(Run& run, const Progress& progress) {
     Results results;
     auto& [rotorSpeed, motorTorque, loadTorque] = results.values;
-    if (run.ReadInputs(texts) && run.RotorSpeed()) {
+    if (run.RotorSpeed()) {
         rotorSpeed = progress.rotorSpeed.rounded;
         if (run.MotorTorque()) {
             motorTorque = progress.motorTorque.rounded;
@@ -150,6 +173,13 @@ Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress)
     }
     results.failure = run.Failure();
     return results;
+}
+
+Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
+    Run run(progress);
+    if (!run.ReadInputs(texts))
+        return {.values = {}, .failure = run.Failure()};
+    return Calculated(run, progress);
 }
 
 } // namespace
@@ -165,6 +195,8 @@ Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
     Progress unread; // not cleared: never read
+    if (Run run(unread); run.ReadShortWholeNumbers(texts))
+        return Calculated(run, unread);
     return RunAll(texts, unread);
 }
 
