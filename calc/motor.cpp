@@ -4,12 +4,11 @@
 #include "calc/integer_text.h"
 #include "calc/number_from_text.h"
 #include "calc/rounding.h"
+#include "calc/short_whole_number.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
 
 // Every product and quotient must be rounded to a double before it is used: F = 50, p = 4 gives
 // 314 / 4 = 78.5 and a rotor speed of 78, where a wider intermediate would give 79.
@@ -17,18 +16,6 @@ static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not use wider interm
 
 namespace calc {
 namespace {
-
-// The value of a text of digits alone that fits 16 bits: exact as a double, so its own rounding,
-// as reading and rounding the text would give it. False for any other text.
-bool ReadShortWholeNumber(std::string_view text, std::int16_t& rounded) {
-    std::uint16_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || value > kHighestInteger)
-        return false;
-    rounded = static_cast<std::int16_t>(value);
-    return true;
-}
 
 // Each step notes in the progress what it is about to check, and keeps what it formed, so that
 // a run is explained from the very values and checks it took. A step is false at the first
@@ -50,12 +37,16 @@ public:
         return true;
     }
 
-    // The rows of most tables: short whole numbers, each its own rounded value, with no double
-    // read. False, with nothing told, when a text is anything else.
+    // The texts of most boxes and rows, short whole numbers, read as their rounded inputs.
+    // False, with nothing told, when a text is anything else.
     bool ReadShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (!ReadShortWholeNumber(texts[i], p_.rounded[i]))
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const char* const end = texts[i].data() + texts[i].size();
+            const ShortWholeNumber number = ReadShortWholeNumber(texts[i].data(), end);
+            if (!number.read || number.end != end)
                 return false;
+            p_.rounded[i] = number.value;
+        }
         return true;
     }
 
@@ -198,6 +189,13 @@ Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
     if (Run run(unread); run.ReadShortWholeNumbers(texts))
         return Calculated(run, unread);
     return RunAll(texts, unread);
+}
+
+Results EvaluateRounded(const std::array<std::int16_t, 5>& inputs) {
+    Progress unread; // not cleared: never read
+    unread.rounded = inputs;
+    Run run(unread);
+    return Calculated(run, unread);
 }
 
 void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink) {

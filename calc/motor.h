@@ -58,6 +58,10 @@ struct Results {
 /// integers, which need no double and no rounding.
 [[nodiscard]] Results EvaluateResults(const std::array<std::string_view, 5>& texts);
 
+/// @brief EvaluateResults from the inputs already read and rounded, as ReadShortWholeNumber
+/// gives them: the same checks and results from there on.
+[[nodiscard]] Results EvaluateRounded(const std::array<std::int16_t, 5>& inputs);
+
 /// @brief As Evaluate, for callers that take each result as text and a failure as an exception:
 /// the results reached go to the sink in the order rotor speed, motor torque, load torque, then
 /// a failed check raises CalculationError.

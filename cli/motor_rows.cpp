@@ -1,7 +1,6 @@
 #include "motor_rows.h"
 
 #include "calc/integer_text.h"
-#include "calc/motor.h"
 #include "words/captions.h"
 #include "words/command_line.h"
 #include "words/error_heading.h"
@@ -17,7 +16,14 @@ void MotorRows::Append(const RowFields& fields, bool digitsOnly, OutputBuffer& o
         for (const std::string_view field : fields)
             partialFields_ += !words::IsWhollyNumber(field);
     // A table's rows are never explained: the results and the error's kind are all they need.
-    const calc::Results outcome = calc::EvaluateResults(fields);
+    AppendResults(calc::EvaluateResults(fields), out);
+}
+
+void MotorRows::Append(const RowInputs& inputs, OutputBuffer& out) {
+    AppendResults(calc::EvaluateRounded(inputs), out);
+}
+
+void MotorRows::AppendResults(const calc::Results& outcome, OutputBuffer& out) {
     // A result the run did not reach leaves its column empty.
     char* to = out.Room(outcome.values.size() * (1 + calc::kIntegerTextSize) + 1);
     for (const std::optional<std::int16_t> result : outcome.values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/motor.h"
 #include "output_buffer.h"
 
 #include <array>
@@ -13,6 +14,8 @@ inline constexpr std::size_t kRowFields = 5;
 
 /// The five fields of a row, as they came: F, p, U, X and P.
 using RowFields = std::array<std::string_view, kRowFields>;
+/// The five inputs of a row, read and rounded.
+using RowInputs = std::array<std::int16_t, kRowFields>;
 
 /// @brief The calculation of each row of a table: ω, M and Mc as far as the run reached them,
 /// then the heading of its error, if any.
@@ -21,6 +24,8 @@ public:
     /// @brief Appends the row's results, each after a tab. digitsOnly tells that every field is
     /// digits and nothing else, so wholly a number.
     void Append(const RowFields& fields, bool digitsOnly, OutputBuffer& out);
+    /// @brief Appends the results of a row of short whole numbers, read already (ReadShortRow).
+    void Append(const RowInputs& inputs, OutputBuffer& out);
     /// @brief Appends the names of the results' columns, each after a tab, to a header line.
     static void AppendColumnNames(OutputBuffer& out);
 
@@ -30,6 +35,8 @@ public:
     std::uint64_t PartialFields() const { return partialFields_; }
 
 private:
+    void AppendResults(const calc::Results& outcome, OutputBuffer& out);
+
     std::uint64_t errors_ = 0;
     std::uint64_t partialFields_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "row_stream.h"
 
 #include "calc/number_from_text.h"
+#include "short_row.h"
 #include "utf8.h"
 #include "words/command_line.h"
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace cli {
 namespace {
@@ -21,6 +21,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Split {
     std::size_t count = 0;
     bool digitsOnly = false;
+    std::array<std::size_t, kRowFields - 1> separators{}; // where they lie, for a row of five
 };
 
 // What each byte is to a row: bit 0 a separator, bit 1 neither separator nor digit.
@@ -56,6 +57,7 @@ Split SplitLine(std::string_view line, RowFields& fields) {
         emptyField |= end == begin;
         begin = end + 1;
     }
+    std::copy_n(separatorAt.begin(), split.separators.size(), split.separators.begin());
     split.digitsOnly = (kinds & 2) == 0 && !emptyField;
     return split;
 }
@@ -78,12 +80,13 @@ bool IsHeader(const RowFields& fields) {
 }
 
 // A row's fields, tab-separated, are the line itself with each separator made a tab.
-void AppendFields(std::string_view line, const RowFields& fields, OutputBuffer& out) {
+void AppendFields(std::string_view line, const std::array<std::size_t, kRowFields - 1>& separators,
+                  OutputBuffer& out) {
     static_assert(LineReader::kMaxLineLength <= OutputBuffer::kCapacity, "a row in one piece");
     char* const to = out.Room(line.size());
     std::memcpy(to, line.data(), line.size());
-    for (std::size_t k = 1; k < fields.size(); ++k)
-        to[fields[k].data() - 1 - line.data()] = '\t';
+    for (const std::size_t at : separators)
+        to[at] = '\t';
     out.Advance(to + line.size());
 }
 
@@ -99,6 +102,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
     bool beforeFirstRow = true;
     std::string_view line;
     RowFields fields;
+    ShortRow shortRow;
     for (;;) {
         const LineReader::Result result = reader.Next(line);
         if (result == LineReader::Result::End)
@@ -115,19 +119,26 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
-        const Split split = SplitLine(line, fields);
-        if (const std::string fault = Fault(line, split); !fault.empty()) {
-            ++counts.malformed;
-            TellSkipped(diagnostics, number, fault);
-            continue;
-        }
-        AppendFields(line, fields, out);
-        if (std::exchange(beforeFirstRow, false) && IsHeader(fields)) {
-            MotorRows::AppendColumnNames(out);
-        } else {
-            motors.Append(fields, split.digitsOnly, out);
+        if (ReadShortRow(line, shortRow)) { // most rows: neither a fault nor a header
+            AppendFields(line, shortRow.separators, out);
+            motors.Append(shortRow.inputs, out);
             ++counts.rows;
+        } else {
+            const Split split = SplitLine(line, fields);
+            if (const std::string fault = Fault(line, split); !fault.empty()) {
+                ++counts.malformed;
+                TellSkipped(diagnostics, number, fault);
+                continue;
+            }
+            AppendFields(line, split.separators, out);
+            if (beforeFirstRow && IsHeader(fields)) {
+                MotorRows::AppendColumnNames(out);
+            } else {
+                motors.Append(fields, split.digitsOnly, out);
+                ++counts.rows;
+            }
         }
+        beforeFirstRow = false;
         out.Append('\n');
     }
     return counts;
