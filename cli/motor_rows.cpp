@@ -11,31 +11,44 @@
 
 namespace cli {
 
-void MotorRows::Append(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
+void MotorRows::BeginRow(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
     if (!digitsOnly)
         for (const std::string_view field : fields)
             partialFields_ += !words::IsWhollyNumber(field);
     // A table's rows are never explained: the results and the error's kind are all they need.
-    AppendResults(calc::EvaluateResults(fields), out);
+    Begin(calc::EvaluateResults(fields), out);
 }
 
-void MotorRows::Append(const RowInputs& inputs, OutputBuffer& out) {
-    AppendResults(calc::EvaluateRounded(inputs), out);
+void MotorRows::BeginRow(const RowInputs& inputs, OutputBuffer& out) {
+    Begin(calc::EvaluateRounded(inputs), out);
 }
 
-void MotorRows::AppendResults(const calc::Results& outcome, OutputBuffer& out) {
+void MotorRows::EndRow(OutputBuffer& out) {
+    if (!open_)
+        return;
+    AppendResults(*open_, out);
+    out.Append('\n');
+    open_.reset();
+}
+
+void MotorRows::Begin(const calc::Results& results, OutputBuffer& out) {
+    EndRow(out);
+    open_ = results;
+}
+
+void MotorRows::AppendResults(const calc::Results& results, OutputBuffer& out) {
     // A result the run did not reach leaves its column empty.
-    char* to = out.Room(outcome.values.size() * (1 + calc::kIntegerTextSize) + 1);
-    for (const std::optional<std::int16_t> result : outcome.values) {
+    char* to = out.Room(results.values.size() * (1 + calc::kIntegerTextSize) + 1);
+    for (const std::optional<std::int16_t> result : results.values) {
         *to++ = '\t';
         if (result)
             to = calc::WriteInteger(*result, to);
     }
     *to++ = '\t';
     out.Advance(to);
-    if (outcome.failure) {
+    if (results.failure) {
         ++errors_;
-        out.Append(words::ErrorHeading(*outcome.failure));
+        out.Append(words::ErrorHeading(*results.failure));
     }
 }
 

@@ -120,8 +120,8 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
         if (ReadShortRow(line, shortRow)) { // most rows: neither a fault nor a header
+            motors.BeginRow(shortRow.inputs, out);
             AppendFields(line, shortRow.separators, out);
-            motors.Append(shortRow.inputs, out);
             ++counts.rows;
         } else {
             const Split split = SplitLine(line, fields);
@@ -130,17 +130,19 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
                 TellSkipped(diagnostics, number, fault);
                 continue;
             }
-            AppendFields(line, split.separators, out);
             if (beforeFirstRow && IsHeader(fields)) {
+                AppendFields(line, split.separators, out);
                 MotorRows::AppendColumnNames(out);
+                out.Append('\n');
             } else {
-                motors.Append(fields, split.digitsOnly, out);
+                motors.BeginRow(fields, split.digitsOnly, out);
+                AppendFields(line, split.separators, out);
                 ++counts.rows;
             }
         }
         beforeFirstRow = false;
-        out.Append('\n');
     }
+    motors.EndRow(out);
     return counts;
 }
 
