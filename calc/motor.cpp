@@ -150,8 +150,8 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
 }
 
 // The steps after the inputs are read, which every run shares, so that their results cannot
-// differ.
-Results Calculated(Run& run, const Progress& progress) {
+// differ. Inlined into each run: one whose progress is never read then never stores it.
+[[gnu::always_inline]] inline Results Calculated(Run& run, const Progress& progress) {
     Results results;
     auto& [rotorSpeed, motorTorque, loadTorque] = results.values;
     if (run.RotorSpeed()) {
