@@ -104,6 +104,17 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
     RowFields fields;
     ShortRow shortRow;
     for (;;) {
+        // Most rows: short whole numbers, neither a fault nor a header, read where they lie.
+        const std::string_view unread = reader.Unread();
+        if (const std::size_t taken = ReadShortRow(unread, shortRow);
+            taken != 0 && shortRow.length <= LineReader::kMaxLineLength) {
+            reader.TakeLine(taken);
+            motors.BeginRow(shortRow.inputs, out);
+            AppendFields(unread.substr(0, shortRow.length), shortRow.separators, out);
+            ++counts.rows;
+            beforeFirstRow = false;
+            continue;
+        }
         const LineReader::Result result = reader.Next(line);
         if (result == LineReader::Result::End)
             break;
@@ -119,26 +130,20 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
-        if (ReadShortRow(line, shortRow)) { // most rows: neither a fault nor a header
-            motors.BeginRow(shortRow.inputs, out);
-            AppendFields(line, shortRow.separators, out);
-            ++counts.rows;
+        const Split split = SplitLine(line, fields);
+        if (const std::string fault = Fault(line, split); !fault.empty()) {
+            ++counts.malformed;
+            TellSkipped(diagnostics, number, fault);
+            continue;
+        }
+        if (beforeFirstRow && IsHeader(fields)) {
+            AppendFields(line, split.separators, out);
+            MotorRows::AppendColumnNames(out);
+            out.Append('\n');
         } else {
-            const Split split = SplitLine(line, fields);
-            if (const std::string fault = Fault(line, split); !fault.empty()) {
-                ++counts.malformed;
-                TellSkipped(diagnostics, number, fault);
-                continue;
-            }
-            if (beforeFirstRow && IsHeader(fields)) {
-                AppendFields(line, split.separators, out);
-                MotorRows::AppendColumnNames(out);
-                out.Append('\n');
-            } else {
-                motors.BeginRow(fields, split.digitsOnly, out);
-                AppendFields(line, split.separators, out);
-                ++counts.rows;
-            }
+            motors.BeginRow(fields, split.digitsOnly, out);
+            AppendFields(line, split.separators, out);
+            ++counts.rows;
         }
         beforeFirstRow = false;
     }

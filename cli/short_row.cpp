@@ -4,22 +4,28 @@
 
 namespace cli {
 
-// Each number's digits end where the next separator lies: no byte is looked at twice.
-bool ReadShortRow(std::string_view line, ShortRow& row) {
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
+// Each number's digits end where the next separator, or the line end, lies: no byte is looked
+// at twice.
+std::size_t ReadShortRow(std::string_view text, ShortRow& row) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     const char* at = begin;
     for (std::size_t k = 0;; ++k) {
         const calc::ShortWholeNumber number = calc::ReadShortWholeNumber(at, end);
-        if (!number.read)
-            return false;
+        if (!number.read || number.end == end)
+            return 0;
         row.inputs[k] = number.value;
-        if (k == row.separators.size())
-            return number.end == end;
-        if (number.end == end || (*number.end != '\t' && *number.end != ';'))
-            return false;
-        row.separators[k] = static_cast<std::size_t>(number.end - begin);
         at = number.end + 1;
+        if (k < row.separators.size()) {
+            if (*number.end != '\t' && *number.end != ';')
+                return 0;
+            row.separators[k] = static_cast<std::size_t>(number.end - begin);
+            continue;
+        }
+        row.length = static_cast<std::size_t>(number.end - begin);
+        if (*number.end == '\r' && at != end)
+            ++at;
+        return at[-1] == '\n' ? static_cast<std::size_t>(at - begin) : 0;
     }
 }
 

@@ -48,16 +48,23 @@ std::optional<Reference> GeneralShortRow(std::string_view line) {
     return row;
 }
 
-// ReadShortRow takes exactly the lines the general path reads as short whole numbers, and its
-// inputs run to the results and error that the general reading's do.
-void ExpectAsGeneralPath(std::string_view line) {
-    SCOPED_TRACE(std::string(line));
+// ReadShortRow takes exactly the first lines that LineReader would tell (up to "\n", less one
+// "\r" before it) and the general path reads as short whole numbers, and its inputs run to the
+// results and error that the general reading's do.
+void ExpectAsGeneralPath(std::string_view text) {
+    SCOPED_TRACE(std::string(text));
     cli::ShortRow row;
-    const bool read = cli::ReadShortRow(line, row);
-    const std::optional<Reference> reference = GeneralShortRow(line);
-    ASSERT_EQ(read, reference.has_value());
-    if (!read)
+    const std::size_t taken = cli::ReadShortRow(text, row);
+    const std::size_t lineEnd = text.find('\n');
+    std::string_view line = text.substr(0, lineEnd);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    const std::optional<Reference> reference =
+        lineEnd == std::string_view::npos ? std::nullopt : GeneralShortRow(line);
+    ASSERT_EQ(taken, reference ? lineEnd + 1 : 0);
+    if (!reference)
         return;
+    EXPECT_EQ(row.length, line.size());
     EXPECT_TRUE(std::equal(row.separators.begin(), row.separators.end(),
                            reference->separators.begin(), reference->separators.end()));
     const calc::Results fast = calc::EvaluateRounded(row.inputs);
@@ -68,8 +75,10 @@ void ExpectAsGeneralPath(std::string_view line) {
 
 class ShortRowTest : public testing::TestWithParam<const char*> {};
 
+// Each line with each line end, with none, and with a line after it.
 TEST_P(ShortRowTest, ReadsAsTheGeneralPath) {
-    ExpectAsGeneralPath(GetParam());
+    for (const char* end : {"\n", "\r\n", "", "\r", "\r\r\n", "\n50;1;370;4;1000\n"})
+        ExpectAsGeneralPath(std::string(GetParam()) + end);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "5e1;1;370;4;1000", "50;1;370;4;1000\r", "50;1;370;4;1e3", "", ";;;;",
                     "F;p;U;X;P", "50;1;370;4;\xD9\xA5"));
 
-// Lines of digits and separators with now and then a byte of another number or of none, as a
-// table that is not all short whole numbers has them, the same every run.
+// Lines of digits and separators with now and then a byte of another number, of none or of a
+// line end, as a table that is not all short whole numbers has them, the same every run.
 TEST(ShortRowMixed, ReadsAsTheGeneralPath) {
-    const std::string_view bytes = "0123456789;\t;\t 1-+.e,x";
+    const std::string_view bytes = "0123456789;\t;\t 1-+.e,x\r\n\n";
     std::mt19937 random(2026);
     std::uniform_int_distribution<std::size_t> length(0, 28);
     std::uniform_int_distribution<std::size_t> digitOrSeparator(0, 11);
@@ -97,7 +106,7 @@ TEST(ShortRowMixed, ReadsAsTheGeneralPath) {
         std::string line(length(random), '0');
         for (char& c : line)
             c = bytes[percent(random) < 97 ? digitOrSeparator(random) : any(random)];
-        ExpectAsGeneralPath(line);
+        ExpectAsGeneralPath(line + "\n");
     }
 }
 
