@@ -27,7 +27,6 @@ void MotorRows::EndRow(OutputBuffer& out) {
     if (!open_)
         return;
     AppendResults(*open_, out);
-    out.Append('\n');
     open_.reset();
 }
 
@@ -38,18 +37,21 @@ void MotorRows::Begin(const calc::Results& results, OutputBuffer& out) {
 
 void MotorRows::AppendResults(const calc::Results& results, OutputBuffer& out) {
     // A result the run did not reach leaves its column empty.
-    char* to = out.Room(results.values.size() * (1 + calc::kIntegerTextSize) + 1);
+    char* to = out.Room(results.values.size() * (1 + calc::kIntegerTextSize) + 2);
     for (const std::optional<std::int16_t> result : results.values) {
         *to++ = '\t';
         if (result)
             to = calc::WriteInteger(*result, to);
     }
     *to++ = '\t';
-    out.Advance(to);
     if (results.failure) {
+        out.Advance(to);
         ++errors_;
         out.Append(words::ErrorHeading(*results.failure));
+        to = out.Room(1);
     }
+    *to++ = '\n';
+    out.Advance(to);
 }
 
 void MotorRows::AppendColumnNames(OutputBuffer& out) {

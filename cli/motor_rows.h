@@ -44,6 +44,7 @@ public:
 
 private:
     void Begin(const calc::Results& results, OutputBuffer& out);
+    // The row's results, the heading of its error and the line end.
     void AppendResults(const calc::Results& results, OutputBuffer& out);
 
     std::optional<calc::Results> open_; // the results of the row begun last, not yet ended
