@@ -1,6 +1,5 @@
 #include "motor_rows.h"
 
-#include "calc/integer_text.h"
 #include "words/captions.h"
 #include "words/command_line.h"
 #include "words/error_heading.h"
@@ -37,11 +36,11 @@ void MotorRows::Begin(const calc::Results& results, OutputBuffer& out) {
 
 void MotorRows::AppendResults(const calc::Results& results, OutputBuffer& out) {
     // A result the run did not reach leaves its column empty.
-    char* to = out.Room(results.values.size() * (1 + calc::kIntegerTextSize) + 2);
+    char* to = out.Room(results.values.size() * (1 + ResultTexts::kRoom) + 2);
     for (const std::optional<std::int16_t> result : results.values) {
         *to++ = '\t';
         if (result)
-            to = calc::WriteInteger(*result, to);
+            to = texts_.Write(*result, to);
     }
     *to++ = '\t';
     if (results.failure) {

@@ -2,6 +2,7 @@
 
 #include "calc/motor.h"
 #include "output_buffer.h"
+#include "result_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -47,6 +48,7 @@ private:
     // The row's results, the heading of its error and the line end.
     void AppendResults(const calc::Results& results, OutputBuffer& out);
 
+    ResultTexts texts_;
     std::optional<calc::Results> open_; // the results of the row begun last, not yet ended
     std::uint64_t errors_ = 0;
     std::uint64_t partialFields_ = 0;
