@@ -79,9 +79,11 @@ bool IsHeader(const RowFields& fields) {
                        [](std::string_view field) { return calc::NumberLength(field) == 0; });
 }
 
-// A row's fields, tab-separated, are the line itself with each separator made a tab.
-void AppendFields(std::string_view line, const std::array<std::size_t, kRowFields - 1>& separators,
-                  OutputBuffer& out) {
+// A row's fields, tab-separated, are the line itself with each separator made a tab. Inline,
+// which -O2 does not do by itself: every row writes them.
+inline void AppendFields(std::string_view line,
+                         const std::array<std::size_t, kRowFields - 1>& separators,
+                         OutputBuffer& out) {
     static_assert(LineReader::kMaxLineLength <= OutputBuffer::kCapacity, "a row in one piece");
     char* const to = out.Room(line.size());
     std::memcpy(to, line.data(), line.size());

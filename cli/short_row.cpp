@@ -7,8 +7,8 @@ namespace cli {
 namespace {
 
 // The short whole number at `at`, which is then past its digits; false when there is none, or
-// nothing after it.
-bool ReadNumber(const char*& at, const char* end, std::int16_t& input) {
+// nothing after it. Inline, which -O2 does not do by itself: a row reads five.
+inline bool ReadNumber(const char*& at, const char* end, std::int16_t& input) {
     const calc::ShortWholeNumber number = calc::ReadShortWholeNumber(at, end);
     at = number.end;
     input = number.value;
