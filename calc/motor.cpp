@@ -50,7 +50,9 @@ public:
         return true;
     }
 
-    bool RotorSpeed() {
+    // The steps after reading, inlined into Calculated, which -O2 does not do by itself: a
+    // table takes them for every row.
+    [[gnu::always_inline]] bool RotorSpeed() {
         RotorSpeedValues& speed = p_.rotorSpeed;
         speed.product = static_cast<double>(p_[Input::Frequency]) * kFrequencyFactor;
         p_.step = Step::SpeedQuotient;
@@ -61,7 +63,7 @@ public:
         return Keep(TryRound(speed.quotient), speed.rounded);
     }
 
-    bool MotorTorque() {
+    [[gnu::always_inline]] bool MotorTorque() {
         MotorTorqueValues& torque = p_.motorTorque;
         torque.numerator = std::pow(static_cast<double>(p_[Input::StatorVoltage]), 2.0) * 3.0;
         p_.step = Step::DoubleSpeed;
@@ -78,7 +80,7 @@ public:
         return Keep(TryRound(torque.quotient), torque.rounded);
     }
 
-    bool LoadTorque() {
+    [[gnu::always_inline]] bool LoadTorque() {
         LoadTorqueValues& load = p_.loadTorque;
         // Cannot fail: a zero rotor speed has already stopped the run at the torque's
         // denominator, and a 16-bit quotient is finite.
