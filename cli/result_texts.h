@@ -10,9 +10,9 @@
 namespace cli {
 
 /// @brief The texts of 16-bit results as calc::WriteInteger writes them, made by to_chars once
-/// for every value that is not negative, as nearly all results are. Copied from the table, a
-/// result's text costs no branch on how many digits it has: in a table of rows no branch
-/// predictor guesses that, and each wrong guess costs more than the copy.
+/// for every value from 0 to 9999, as nearly all results are. Copied from the table, a result's
+/// text costs no branch on how many digits it has: in a table of rows no branch predictor
+/// guesses that, and each wrong guess costs more than the copy.
 class ResultTexts {
 public:
     /// Room that Write needs at `to`, whatever the value.
@@ -22,22 +22,24 @@ public:
 
     /// @brief Writes the value's text at to, which has kRoom bytes of room; the end of it.
     char* Write(std::int16_t value, char* to) const {
-        if (value < 0)
-            return WriteNegative(value, to);
+        if (static_cast<std::uint16_t>(value) >= kTabulated) // negative ones too
+            return WriteUntabulated(value, to);
         const Text& text = texts_[static_cast<std::size_t>(value)];
         std::memcpy(to, text.digits, sizeof text.digits); // the whole slot, whatever the length
         return to + text.length;
     }
 
 private:
+    static constexpr std::size_t kTabulated = 10000;
+
     struct Text {
         char digits[7];
         std::uint8_t length;
     };
     static_assert(sizeof Text::digits <= kRoom);
 
-    // Out of line, as rare as negative inputs: the table's loop stays small.
-    static char* WriteNegative(std::int16_t value, char* to);
+    // Out of line, as rare as they are: the table's loop stays small.
+    static char* WriteUntabulated(std::int16_t value, char* to);
 
     std::unique_ptr<Text[]> texts_;
 };
