@@ -2,6 +2,7 @@
 
 #include "calc/motor.h"
 #include "calc/number_from_text.h"
+#include "calc/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ std::optional<Reference> GeneralShortRow(std::string_view line) {
         const bool digits = !field.empty() && std::all_of(field.begin(), field.end(), [](char c) {
             return c >= '0' && c <= '9';
         });
-        if (!digits || calc::NumberFromText(field) > 32767)
+        if (!digits || calc::NumberFromText(field) > calc::kHighestInteger)
             return std::nullopt;
         row.fields[k] = field;
     }
