@@ -33,9 +33,10 @@ private:
     static constexpr std::size_t kTabulated = 10000;
 
     struct Text {
-        char digits[7];
+        char digits[4];
         std::uint8_t length;
     };
+    static_assert(kTabulated <= 10'000, "each text in four digits");
     static_assert(sizeof Text::digits <= kRoom);
 
     // Out of line, as rare as they are: the table's loop stays small.
