@@ -4,6 +4,7 @@
 #include "calc/integer_text.h"
 #include "calc/number_from_text.h"
 #include "calc/rounding.h"
+#include "calc/short_whole_number.h"
 
 #include <cfloat>
 #include <cmath>
@@ -36,7 +37,22 @@ public:
         return true;
     }
 
-    bool RotorSpeed() {
+    // The texts of most boxes and rows, short whole numbers, read as their rounded inputs.
+    // False, with nothing told, when a text is anything else.
+    bool ReadShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const char* const end = texts[i].data() + texts[i].size();
+            const ShortWholeNumber number = ReadShortWholeNumber(texts[i].data(), end);
+            if (!number.read || number.end != end)
+                return false;
+            p_.rounded[i] = number.value;
+        }
+        return true;
+    }
+
+    // The steps after reading, inlined into Calculated, which -O2 does not do by itself: a
+    // table takes them for every row.
+    [[gnu::always_inline]] bool RotorSpeed() {
         RotorSpeedValues& speed = p_.rotorSpeed;
         speed.product = static_cast<double>(p_[Input::Frequency]) * kFrequencyFactor;
         p_.step = Step::SpeedQuotient;
@@ -47,7 +63,7 @@ public:
         return Keep(TryRound(speed.quotient), speed.rounded);
     }
 
-    bool MotorTorque() {
+    [[gnu::always_inline]] bool MotorTorque() {
         MotorTorqueValues& torque = p_.motorTorque;
         torque.numerator = std::pow(static_cast<double>(p_[Input::StatorVoltage]), 2.0) * 3.0;
         p_.step = Step::DoubleSpeed;
@@ -64,7 +80,7 @@ public:
         return Keep(TryRound(torque.quotient), torque.rounded);
     }
 
-    bool LoadTorque() {
+    [[gnu::always_inline]] bool LoadTorque() {
         LoadTorqueValues& load = p_.loadTorque;
         // Cannot fail: a zero rotor speed has already stopped the run at the torque's
         // denominator, and a 16-bit quotient is finite.
@@ -135,12 +151,12 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
     return {};
 }
 
-// The one run both Evaluate and EvaluateResults make, so that their results cannot differ.
-Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
-    Run run(progress);
+// The steps after the inputs are read, which every run shares, so that their results cannot
+// differ. Inlined into each run: one whose progress is never read then never stores it.
+[[gnu::always_inline]] inline Results Calculated(Run& run, const Progress& progress) {
     Results results;
     auto& [rotorSpeed, motorTorque, loadTorque] = results.values;
-    if (run.ReadInputs(texts) && run.RotorSpeed()) {
+    if (run.RotorSpeed()) {
         rotorSpeed = progress.rotorSpeed.rounded;
         if (run.MotorTorque()) {
             motorTorque = progress.motorTorque.rounded;
@@ -150,6 +166,13 @@ Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress)
     }
     results.failure = run.Failure();
     return results;
+}
+
+Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
+    Run run(progress);
+    if (!run.ReadInputs(texts))
+        return {.values = {}, .failure = run.Failure()};
+    return Calculated(run, progress);
 }
 
 } // namespace
@@ -165,7 +188,16 @@ Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
     Progress unread; // not cleared: never read
+    if (Run run(unread); run.ReadShortWholeNumbers(texts))
+        return Calculated(run, unread);
     return RunAll(texts, unread);
+}
+
+Results EvaluateRounded(const std::array<std::int16_t, 5>& inputs) {
+    Progress unread; // not cleared: never read
+    unread.rounded = inputs;
+    Run run(unread);
+    return Calculated(run, unread);
 }
 
 void Calculate(const std::array<std::string_view, 5>& texts, const ResultSink& sink) {

@@ -54,8 +54,13 @@ struct Results {
 [[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& texts);
 
 /// @brief The same run as Evaluate, at the cost of its arithmetic alone: what a table of many
-/// rows needs.
+/// rows needs. Texts that are all digits alone within 16 bits, as most rows', are read as 16-bit
+/// integers, which need no double and no rounding.
 [[nodiscard]] Results EvaluateResults(const std::array<std::string_view, 5>& texts);
+
+/// @brief EvaluateResults from the inputs already read and rounded, as ReadShortWholeNumber
+/// gives them: the same checks and results from there on.
+[[nodiscard]] Results EvaluateRounded(const std::array<std::int16_t, 5>& inputs);
 
 /// @brief As Evaluate, for callers that take each result as text and a failure as an exception:
 /// the results reached go to the sink in the order rotor speed, motor torque, load torque, then

@@ -27,7 +27,19 @@ public:
     /// reading failed (error() tells why).
     Result Next(std::string_view& line);
 
-    /// @brief The number, from 1, of the line that Next told of last.
+    /// @brief What is read past the last line told, for a caller that finds the end of a line
+    /// as it reads it (TakeLine). Empty after a line told too long before its end.
+    std::string_view Unread() const {
+        return std::string_view(buffer_.get() + start_, end_ - start_);
+    }
+    /// @brief Takes the first size bytes of Unread, which end with the line end of a line no
+    /// longer than kMaxLineLength, as Next would have told it.
+    void TakeLine(std::size_t size) {
+        start_ = scanned_ = start_ + size; // no line end lies before the one it ends with
+        ++lineNumber_;
+    }
+
+    /// @brief The number, from 1, of the line that Next or TakeLine told of last.
     std::uint64_t LineNumber() const { return lineNumber_; }
     /// @brief The errno of the failed read.
     int Error() const { return error_; }

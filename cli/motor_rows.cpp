@@ -1,7 +1,5 @@
 #include "motor_rows.h"
 
-#include "calc/integer_text.h"
-#include "calc/motor.h"
 #include "words/captions.h"
 #include "words/command_line.h"
 #include "words/error_heading.h"
@@ -12,25 +10,47 @@
 
 namespace cli {
 
-void MotorRows::Append(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
+void MotorRows::BeginRow(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
     if (!digitsOnly)
         for (const std::string_view field : fields)
             partialFields_ += !words::IsWhollyNumber(field);
     // A table's rows are never explained: the results and the error's kind are all they need.
-    const calc::Results outcome = calc::EvaluateResults(fields);
+    Begin(calc::EvaluateResults(fields), out);
+}
+
+void MotorRows::BeginRow(const RowInputs& inputs, OutputBuffer& out) {
+    Begin(calc::EvaluateRounded(inputs), out);
+}
+
+void MotorRows::EndRow(OutputBuffer& out) {
+    if (!open_)
+        return;
+    AppendResults(*open_, out);
+    open_.reset();
+}
+
+void MotorRows::Begin(const calc::Results& results, OutputBuffer& out) {
+    EndRow(out);
+    open_ = results;
+}
+
+void MotorRows::AppendResults(const calc::Results& results, OutputBuffer& out) {
     // A result the run did not reach leaves its column empty.
-    char* to = out.Room(outcome.values.size() * (1 + calc::kIntegerTextSize) + 1);
-    for (const std::optional<std::int16_t> result : outcome.values) {
+    char* to = out.Room(results.values.size() * (1 + ResultTexts::kRoom) + 2);
+    for (const std::optional<std::int16_t> result : results.values) {
         *to++ = '\t';
         if (result)
-            to = calc::WriteInteger(*result, to);
+            to = texts_.Write(*result, to);
     }
     *to++ = '\t';
-    out.Advance(to);
-    if (outcome.failure) {
+    if (results.failure) {
+        out.Advance(to);
         ++errors_;
-        out.Append(words::ErrorHeading(*outcome.failure));
+        out.Append(words::ErrorHeading(*results.failure));
+        to = out.Room(1);
     }
+    *to++ = '\n';
+    out.Advance(to);
 }
 
 void MotorRows::AppendColumnNames(OutputBuffer& out) {

@@ -1,6 +1,7 @@
 #include "row_stream.h"
 
 #include "calc/number_from_text.h"
+#include "short_row.h"
 #include "utf8.h"
 #include "words/command_line.h"
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace cli {
 namespace {
@@ -21,6 +21,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Split {
     std::size_t count = 0;
     bool digitsOnly = false;
+    std::array<std::size_t, kRowFields - 1> separators{}; // where they lie, for a row of five
 };
 
 // What each byte is to a row: bit 0 a separator, bit 1 neither separator nor digit.
@@ -56,6 +57,7 @@ Split SplitLine(std::string_view line, RowFields& fields) {
         emptyField |= end == begin;
         begin = end + 1;
     }
+    std::copy_n(separatorAt.begin(), split.separators.size(), split.separators.begin());
     split.digitsOnly = (kinds & 2) == 0 && !emptyField;
     return split;
 }
@@ -77,13 +79,16 @@ bool IsHeader(const RowFields& fields) {
                        [](std::string_view field) { return calc::NumberLength(field) == 0; });
 }
 
-// A row's fields, tab-separated, are the line itself with each separator made a tab.
-void AppendFields(std::string_view line, const RowFields& fields, OutputBuffer& out) {
+// A row's fields, tab-separated, are the line itself with each separator made a tab. Inline,
+// which -O2 does not do by itself: every row writes them.
+inline void AppendFields(std::string_view line,
+                         const std::array<std::size_t, kRowFields - 1>& separators,
+                         OutputBuffer& out) {
     static_assert(LineReader::kMaxLineLength <= OutputBuffer::kCapacity, "a row in one piece");
     char* const to = out.Room(line.size());
     std::memcpy(to, line.data(), line.size());
-    for (std::size_t k = 1; k < fields.size(); ++k)
-        to[fields[k].data() - 1 - line.data()] = '\t';
+    for (const std::size_t at : separators)
+        to[at] = '\t';
     out.Advance(to + line.size());
 }
 
@@ -99,7 +104,19 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
     bool beforeFirstRow = true;
     std::string_view line;
     RowFields fields;
+    ShortRow shortRow;
     for (;;) {
+        // Most rows: short whole numbers, neither a fault nor a header, read where they lie.
+        const std::string_view unread = reader.Unread();
+        if (const std::size_t taken = ReadShortRow(unread, shortRow);
+            taken != 0 && shortRow.length <= LineReader::kMaxLineLength) {
+            reader.TakeLine(taken);
+            motors.BeginRow(shortRow.inputs, out);
+            AppendFields(unread.substr(0, shortRow.length), shortRow.separators, out);
+            ++counts.rows;
+            beforeFirstRow = false;
+            continue;
+        }
         const LineReader::Result result = reader.Next(line);
         if (result == LineReader::Result::End)
             break;
@@ -121,15 +138,18 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
             TellSkipped(diagnostics, number, fault);
             continue;
         }
-        AppendFields(line, fields, out);
-        if (std::exchange(beforeFirstRow, false) && IsHeader(fields)) {
+        if (beforeFirstRow && IsHeader(fields)) {
+            AppendFields(line, split.separators, out);
             MotorRows::AppendColumnNames(out);
+            out.Append('\n');
         } else {
-            motors.Append(fields, split.digitsOnly, out);
+            motors.BeginRow(fields, split.digitsOnly, out);
+            AppendFields(line, split.separators, out);
             ++counts.rows;
         }
-        out.Append('\n');
+        beforeFirstRow = false;
     }
+    motors.EndRow(out);
     return counts;
 }
 

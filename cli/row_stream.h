@@ -21,7 +21,7 @@ struct LineCounts {
 /// The first row whose fields none begins with a number is a header, written with the names of
 /// the results' columns added. A line that is empty, not UTF-8, too long or not of five fields
 /// is named by its number on the diagnostics, and the next lines go on. A UTF-8 byte order mark
-/// before the first line is dropped.
+/// before the first line is dropped. Every row is ended (MotorRows::EndRow) when it returns.
 LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnostics,
                       MotorRows& motors);
 

@@ -20,9 +20,12 @@ void Tell(std::FILE* diagnostics, const std::string& message) {
 
 ExitStatus RunTable(int input, std::FILE* output, std::FILE* diagnostics) {
     OutputBuffer out(output);
-    // Rows done go out before the program waits for more: a table piped in slowly streams.
-    LineReader reader(input, [&out] { out.Flush(); });
     MotorRows motors;
+    // Rows done go out before the program waits for more: a table piped in slowly streams.
+    LineReader reader(input, [&out, &motors] {
+        motors.EndRow(out);
+        out.Flush();
+    });
     const LineCounts counts = StreamRows(reader, out, diagnostics, motors);
     const bool written = out.Flush();
     if (counts.readFailed)

@@ -1,8 +1,8 @@
 // Arbitrary bytes into NumberFromText, Evaluate and Calculate. Beyond "no crash, no undefined
 // behaviour" it checks that a text reads as strtod reads the same text with its blanks taken out,
-// that Evaluate reaches its results in order, that Calculate writes the same ones as plain 16-bit
-// integers, and that a failed run names the parameters its failed check rests on, each one of
-// the five, once.
+// that Evaluate reaches its results in order, that EvaluateResults (whose reading of short whole
+// numbers is its own) reaches the same, that Calculate writes them as plain 16-bit integers, and
+// that a failed run names the parameters its failed check rests on, each one of the five, once.
 #include "calc/integer_text.h"
 #include "calc/motor.h"
 #include "calc/number_from_text.h"
@@ -106,6 +106,10 @@ void CheckCalculate(std::string_view bytes) {
             Fail("a result after one not reached", bytes);
     if (outcome.failure ? reached > 2 : reached != 3)
         Fail("wrong number of results for the outcome", bytes);
+    const calc::Results lean = calc::EvaluateResults(texts);
+    if (lean.values != outcome.results ||
+        lean.failure != (outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt))
+        Fail("EvaluateResults and Evaluate reached different results", bytes);
     std::size_t writes = 0;
     bool thrown = false;
     try {

@@ -84,14 +84,17 @@ TEST_P(CalculateTest, EvaluateReachesTheSameResults) {
     EXPECT_EQ(outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt, c.error);
 }
 
-// EvaluateResults, which keeps nothing else, gives what Evaluate gives.
-TEST_P(CalculateTest, EvaluateResultsGivesWhatEvaluateGives) {
-    const MotorCase& c = GetParam();
-    const calc::Outcome outcome = calc::Evaluate(Views(c.texts));
-    const calc::Results results = calc::EvaluateResults(Views(c.texts));
+void ExpectEvaluateResultsAsEvaluate(const std::array<std::string, 5>& texts) {
+    const calc::Outcome outcome = calc::Evaluate(Views(texts));
+    const calc::Results results = calc::EvaluateResults(Views(texts));
     EXPECT_EQ(results.values, outcome.results);
     EXPECT_EQ(results.failure,
               outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt);
+}
+
+// EvaluateResults, which keeps nothing else, gives what Evaluate gives.
+TEST_P(CalculateTest, EvaluateResultsGivesWhatEvaluateGives) {
+    ExpectEvaluateResultsAsEvaluate(GetParam().texts);
 }
 
 constexpr auto kOverflow = ErrorKind::Overflow;
@@ -149,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0"},
                   kByZero}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// EvaluateResults reads a text of digits alone that fits 16 bits without a double: texts at the
+// edges of that, and just past them, give what Evaluate's reading gives, in every box.
+class ShortWholeNumberTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShortWholeNumberTest, EvaluateResultsGivesWhatEvaluateGives) {
+    for (const calc::Input box : {Frequency, PolePairs, StatorVoltage, Reactance, MaxPower}) {
+        SCOPED_TRACE(static_cast<int>(box));
+        ExpectEvaluateResultsAsEvaluate(Example({{box, GetParam()}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ShortWholeNumberTest,
+                         testing::Values("0", "00", "9", "52", "53", "2609", "32767", "032767",
+                                         "000000000000000000000032767", "32768", "65535", "65536",
+                                         "99999", "123456789012345678901", "-0", "-1", "+52", " 52",
+                                         "52 ", "52.", "52.0", "5e1", "52x", "", "\xD9\xA5"));
 
 // A run that fails part way leaves nothing behind for the next one.
 TEST(CalculateRepeat, AFailedRunInBetweenChangesNothing) {

@@ -38,9 +38,33 @@ Told TooLong(std::uint64_t number) {
     return {Result::TooLong, number};
 }
 
+Told LineOf(const LineReader& reader, std::string_view line) {
+    return Line(reader.LineNumber(), line.size(), line.empty() ? 0 : line.front(),
+                line.empty() ? 0 : line.back());
+}
+
+// Takes the first line of what is unread when its end is there and it is no longer than the
+// limit, as a caller that finds line ends itself does; false otherwise.
+bool TakeLine(LineReader& reader, std::vector<Told>& told) {
+    const std::string_view unread = reader.Unread();
+    const std::size_t end = unread.find('\n');
+    if (end == std::string_view::npos)
+        return false;
+    std::string_view line = unread.substr(0, end);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (line.size() > kLimit)
+        return false;
+    reader.TakeLine(end + 1);
+    told.push_back(LineOf(reader, line));
+    return true;
+}
+
 // Reads the stream through a pipe, written in pieces of the given size by another thread, so
-// that line ends fall anywhere in the reader's chunks.
-std::vector<Told> ReadAll(const std::string& stream, std::size_t piece, int& reads) {
+// that line ends fall anywhere in the reader's chunks; taking lines from what is unread
+// between calls of Next when taking is set.
+std::vector<Told> ReadAll(const std::string& stream, std::size_t piece, int& reads,
+                          bool taking = false) {
     int ends[2];
     if (::pipe(ends) != 0)
         throw std::runtime_error("no pipe");
@@ -62,10 +86,11 @@ std::vector<Told> ReadAll(const std::string& stream, std::size_t piece, int& rea
     std::string_view line;
     for (Result result; (result = reader.Next(line)) != Result::End;) {
         if (result == Result::Line)
-            told.push_back(Line(reader.LineNumber(), line.size(), line.empty() ? 0 : line.front(),
-                                line.empty() ? 0 : line.back()));
+            told.push_back(LineOf(reader, line));
         else
             told.push_back({result, reader.LineNumber()});
+        while (taking && TakeLine(reader, told)) {
+        }
     }
     writer.join();
     ::close(ends[0]);
@@ -95,6 +120,18 @@ TEST_P(LineReaderTest, EndsLinesAndTellsThoseOverTheLimit) {
                                  Line(9, 16, 'l', 'd')};
     EXPECT_EQ(ReadAll(stream, GetParam(), reads), want);
     EXPECT_GT(reads, 1);
+}
+
+// Lines taken from what is unread are those Next would tell, numbered alike, and Next goes on
+// after them; none is taken from within a line told too long.
+TEST_P(LineReaderTest, TakenLinesAreTheLinesNextTells) {
+    std::string stream;
+    for (int i = 0; i < 2000; ++i)
+        stream += std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+    stream += std::string(kLimit + 1, 'd') + "\n" + std::string(3 * kLimit, 'f') + "\n1\n" +
+              std::string(kLimit, 'g') + "\r\n" + "\n\nlast";
+    int reads = 0;
+    EXPECT_EQ(ReadAll(stream, GetParam(), reads, true), ReadAll(stream, GetParam(), reads));
 }
 
 TEST_P(LineReaderTest, TellsALongLastLineWithoutEndOnce) {

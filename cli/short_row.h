@@ -1,0 +1,26 @@
+#pragma once
+
+#include "motor_rows.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace cli {
+
+/// A line of five short whole numbers, as most tables' rows are, read.
+struct ShortRow {
+    std::array<std::int16_t, kRowFields> inputs;        ///< F, p, U, X and P, read and rounded
+    std::array<std::size_t, kRowFields - 1> separators; ///< where the tabs and ';' lie
+    std::size_t length;                                 ///< the line's, its line end aside
+};
+
+/// @brief Reads the line at the start of text when it is five short whole numbers
+/// (calc::ReadShortWholeNumber), one tab or ';' between each two, ended by "\n" or "\r\n": the
+/// row that the general split and reading make of the line LineReader tells, in one pass that
+/// also finds its end. The bytes it takes, line end included; 0 for any other text, which they
+/// then take.
+std::size_t ReadShortRow(std::string_view text, ShortRow& row);
+
+} // namespace cli
