@@ -47,8 +47,7 @@ void BoxExplanation::AddMark() {
     mark_ =
         box_->addAction(box_->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box_),
                         QLineEdit::TrailingPosition);
-    mark_->setText(QString::fromUtf8(words::kPartlyReadMark.data(),
-                                     static_cast<qsizetype>(words::kPartlyReadMark.size())));
+    mark_->setText(QString::fromUtf8(words::kPartlyReadMark));
     connect(mark_, &QAction::triggered, this, &BoxExplanation::Show);
 }
 

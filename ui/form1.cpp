@@ -80,11 +80,7 @@ QString LabelCaption(std::variant<calc::Input, calc::Output> quantity) {
         Overloaded{[](calc::Input input) { return words::kInputCaptions[Index(input)]; },
                    [](calc::Output output) { return words::kOutputCaptions[Index(output)]; }},
         quantity);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(caption);
 }
 
 } // namespace
@@ -93,7 +89,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(FromUtf8(words::kWindowTitle));
+    setWindowTitle(QString::fromUtf8(words::kWindowTitle));
     layout_.SetFormSize(QSize(9720, 6930));
     // The results and their captions; on a narrow screen they go below the inputs and the button.
     layout_.SetSecondColumn(4560);
@@ -105,7 +101,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                               [&](calc::Output output) { resultBoxes_[Index(output)] = box; }},
                    row.quantity);
     }
-    Command1 = new QPushButton(FromUtf8(words::kCalculateCaption), this);
+    Command1 = new QPushButton(QString::fromUtf8(words::kCalculateCaption), this);
     Place(Command1, "Command1", QRect(360, 3960, 1695, 615));
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
@@ -129,7 +125,7 @@ void Form1::WireBoxes() {
         box->installEventFilter(keys);
         auto* explanation = new BoxExplanation(box, BoxExplanation::Mark::WhileExplained);
         const auto tellWhatIsRead = [box, explanation] {
-            explanation->Set(FromUtf8(words::ReadHint(box->text().toStdString())));
+            explanation->Set(QString::fromUtf8(words::ReadHint(box->text().toStdString())));
         };
         tellWhatIsRead();
         // Any change after the example values is the user's: typed, pasted, dropped, undone or
@@ -215,7 +211,7 @@ void Form1::Command1_Click() {
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
         if (const auto result = outcome.results[i]) {
             const QScopedValueRollback writing(writingResults_, true);
-            resultBoxes_[i]->setText(FromUtf8(words::Integer(*result)));
+            resultBoxes_[i]->setText(QString::fromUtf8(words::Integer(*result)));
         }
     }
     TellHowResultsWereFormed(outcome);
@@ -230,7 +226,7 @@ void Form1::Command1_Click() {
             resultBoxes_[i]->clear();
     const calc::Input toCorrect = BoxToCorrect(outcome.failure->restsOn);
     ReportCalculationError(this, outcome.failure->kind,
-                           FromUtf8(words::KeptTogether(words::FailureSentence(
+                           QString::fromUtf8(words::KeptTogether(words::FailureSentence(
                                outcome.progress, words::CaptionOf(toCorrect)))),
                            [this, toCorrect] { ReturnTo(toCorrect); });
     emit Calculated();
@@ -257,7 +253,7 @@ calc::Input Form1::BoxToCorrect(const std::vector<calc::Input>& restsOn) const {
 void Form1::TellHowResultsWereFormed(const calc::Outcome& outcome) {
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
         const QString formula = outcome.results[i]
-                                    ? FromUtf8(words::KeptTogether(words::FormulaOf(
+                                    ? QString::fromUtf8(words::KeptTogether(words::FormulaOf(
                                           static_cast<calc::Output>(i), outcome.progress)))
                                     : QString();
         formulas_[i]->Set(formula);
@@ -267,7 +263,7 @@ void Form1::TellHowResultsWereFormed(const calc::Outcome& outcome) {
 void Form1::AnnounceResults() {
     QStringList results;
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
-        QString caption = FromUtf8(words::CaptionOf(static_cast<calc::Output>(i)));
+        QString caption = QString::fromUtf8(words::CaptionOf(static_cast<calc::Output>(i)));
         if (!results.isEmpty())
             caption[0] = caption[0].toLower();
         results << caption + QLatin1Char(' ') + resultBoxes_[i]->text();

@@ -18,8 +18,7 @@ namespace {
 using emscripten::val;
 
 QString Symbol(std::size_t input) {
-    return QString::fromUtf8(words::kInputSymbols[input].data(),
-                             static_cast<qsizetype>(words::kInputSymbols[input].size()));
+    return QString::fromUtf8(words::kInputSymbols[input]);
 }
 
 void WriteAddress(const std::array<QString, 5>& texts) {

@@ -38,12 +38,10 @@ QStringList GlyphsOf(const QString& text, const QFont& font) {
 QStringList WindowTexts() {
     QStringList texts;
     for (const std::string_view caption : words::kInputCaptions)
-        texts << QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+        texts << QString::fromUtf8(caption);
     for (const std::string_view caption : words::kOutputCaptions)
-        texts << QString::fromUtf8(caption.data(), qsizetype(caption.size()));
-    texts << QString::fromUtf8(words::kCalculateCaption.data(),
-                               qsizetype(words::kCalculateCaption.size()))
-          << QStringLiteral("50 1 370 4 1000")
+        texts << QString::fromUtf8(caption);
+    texts << QString::fromUtf8(words::kCalculateCaption) << QStringLiteral("50 1 370 4 1000")
           << QStringLiteral("ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 2 = 157 рад/с");
     return texts;
 }
