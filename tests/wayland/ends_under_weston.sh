@@ -66,7 +66,9 @@ for way in "straight after start" "after an error message"; do
             remote tap $key_0 $tab $tab $space
             wait_for 10 toplevels_are 2 || fail "no error message appeared (run $i)"
             remote tap $enter
-            wait_for 10 toplevels_are 1 || fail "Enter did not dismiss the message (run $i)"
+            # A program that ended here is judged by its exit below, as after the close.
+            dismissed() { toplevels_are 1 || ended "$pid"; }
+            wait_for 10 dismissed || fail "Enter did not dismiss the message (run $i)"
         fi
         # Closed as a user closes a window that does not go at once: again until it has gone.
         close_until_gone() { remote close; ((toplevels == 0)) && ended "$pid"; }
