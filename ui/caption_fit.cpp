@@ -37,20 +37,24 @@ int BottomLimit(const QRect& given, int width, const QList<QWidget*>& others, in
 
 } // namespace
 
-void FitCaption(QLabel* label, const QList<QWidget*>& controls) {
+bool FitCaption(QLabel* label, const QList<QWidget*>& controls) {
+    // Each height is measured once: measuring a caption lays out and shapes its whole text.
     const QRect given = label->geometry();
-    if (label->heightForWidth(given.width()) <= given.height())
-        return;
+    int needed = label->heightForWidth(given.width());
+    if (needed <= given.height())
+        return true;
     QList<QWidget*> others = controls;
     others.removeAll(label);
     const QWidget* window = label->parentWidget();
     const int rightLimit = RightLimit(given, others, window->width());
     int width = given.width();
-    while (label->heightForWidth(width) >
-               BottomLimit(given, width, others, window->height()) - given.top() &&
-           given.left() + width < rightLimit)
+    int bottomLimit = BottomLimit(given, width, others, window->height());
+    while (needed > bottomLimit - given.top() && given.left() + width < rightLimit) {
         ++width;
-    const int bottomLimit = BottomLimit(given, width, others, window->height());
-    const int height = std::min(label->heightForWidth(width), bottomLimit - given.top());
-    label->setGeometry(given.left(), given.top(), width, std::max(height, given.height()));
+        needed = label->heightForWidth(width);
+        bottomLimit = BottomLimit(given, width, others, window->height());
+    }
+    const int height = std::max(std::min(needed, bottomLimit - given.top()), given.height());
+    label->setGeometry(given.left(), given.top(), width, height);
+    return needed <= height;
 }

@@ -9,4 +9,5 @@ class QWidget;
 ///
 /// The label keeps its place; it grows downwards and, where that is not enough, to the right,
 /// but only into free space: never over another of the window's controls or past its edge.
-void FitCaption(QLabel* label, const QList<QWidget*>& controls);
+/// Returns whether the caption now shows whole.
+bool FitCaption(QLabel* label, const QList<QWidget*>& controls);

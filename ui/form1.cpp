@@ -24,7 +24,6 @@
 #include <QStringList>
 
 #include <array>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -168,8 +167,6 @@ void Form1::Place(QWidget* control, const char* name, QRect twips) {
 QLineEdit* Form1::AddTextBox(const char* name, QRect twips, const char* text) {
     auto* box = new TextBox(QString::fromLatin1(text), this);
     Place(box, name, twips);
-    // The boxes have no length limit; QLineEdit would cut a paste at 32767 characters.
-    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

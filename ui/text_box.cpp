@@ -11,6 +11,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -41,12 +42,16 @@ int HalfBlink() {
 
 } // namespace
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
+    // No length limit: QLineEdit would cut a paste at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     // A box holds a number, which reads left to right whatever else is typed. Fixed, as the
     // Key_Direction_L key fixes it, the direction also spares QLineEdit a search of the whole
     // text for its direction each time it places the cursor, which is at every blink.
     QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QLineEdit::keyPressEvent(&leftToRight);
+    // The text last: each of the settings above lays out the box's text again.
+    setText(text);
     connect(this, &QLineEdit::textChanged, this, [this] { ++edits_; });
 }
 

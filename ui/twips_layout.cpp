@@ -51,9 +51,8 @@ double FontScale(const QWidget* form) {
                      AverageLetterWidth(metrics) / kReferenceCharWidth});
 }
 
+// Captions are not measured here: fitting them has told whether they show whole.
 bool ShowsWhole(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->heightForWidth(label->width()) <= label->height();
     if (const auto* button = qobject_cast<const QPushButton*>(control))
         return button->sizeHint().width() <= button->width() &&
                button->sizeHint().height() <= button->height();
@@ -118,8 +117,7 @@ double TwipsLayout::Lay(QWidget* form, const Arrangement& arrangement, double fo
     const double largest = room.isEmpty() ? kLargestScale : LargestScaleWithin(arrangement, room);
     // The least scale at or above the font's at which everything shows whole.
     for (double scale = fontScale; scale <= std::min(largest, kLargestScale); scale += kScaleStep) {
-        Place(form, arrangement, scale, room);
-        if (Fits(form))
+        if (Place(form, arrangement, scale, room) && Fits(form))
             return scale;
     }
     if (room.isEmpty())
@@ -128,8 +126,7 @@ double TwipsLayout::Lay(QWidget* form, const Arrangement& arrangement, double fo
     // still shows whole.
     const double start = std::min(fontScale, largest);
     for (double scale = start; scale >= kSmallestScale; scale -= kScaleStep) {
-        Place(form, arrangement, scale, room);
-        if (Fits(form))
+        if (Place(form, arrangement, scale, room) && Fits(form))
             return scale;
     }
     // Nothing shows whole in so small a room; the window at least stays within it.
@@ -166,7 +163,7 @@ double TwipsLayout::LargestScaleWithin(const Arrangement& arrangement, QSize roo
     return scale;
 }
 
-void TwipsLayout::Place(QWidget* form, const Arrangement& arrangement, double scale,
+bool TwipsLayout::Place(QWidget* form, const Arrangement& arrangement, double scale,
                         QSize room) const {
     form->setFixedSize(FormSize(arrangement, scale, room));
     QList<QWidget*> controls;
@@ -177,9 +174,11 @@ void TwipsLayout::Place(QWidget* form, const Arrangement& arrangement, double sc
     if (arrangement.oneColumn && !room.isEmpty())
         WidenToRoom(form, room.width());
     // The captions are fitted once all controls stand where they belong.
+    bool captionsWhole = true;
     for (QWidget* control : controls)
         if (auto* label = qobject_cast<QLabel*>(control))
-            FitCaption(label, controls);
+            captionsWhole = FitCaption(label, controls) && captionsWhole;
+    return captionsWhole;
 }
 
 // One column on a narrow screen takes the screen's width, its margins kept: the boxes widen in

@@ -50,7 +50,8 @@ private:
     static QSize FormSize(const Arrangement& arrangement, double scale, QSize room);
     static QSize ContentSize(const Arrangement& arrangement, double scale);
     static double LargestScaleWithin(const Arrangement& arrangement, QSize room);
-    void Place(QWidget* form, const Arrangement& arrangement, double scale, QSize room) const;
+    /// Returns whether every caption shows whole.
+    bool Place(QWidget* form, const Arrangement& arrangement, double scale, QSize room) const;
     void WidenToRoom(QWidget* form, int roomWidth) const;
     bool Fits(const QWidget* form) const;
 
