@@ -1,12 +1,13 @@
 #include "application.h"
 
-#include <QEvent>
+#include "first_frame.h"
+#include "toolkit_translation.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -18,29 +19,6 @@ QPixmap IconPicture(int size) {
     return QPixmap::fromImage(reader.read());
 }
 
-// Gives the application its icon once the window is on screen, so that decoding the pictures
-// does not hold back the window's first appearance.
-class IconOnceExposed : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            // Queued: the first frame is drawn before the icon is decoded.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QGuiApplication::setWindowIcon(ApplicationIcon());
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QIcon ApplicationIcon() {
@@ -50,11 +28,9 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-void SetIconOnceShown(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    if (!handle || handle->isExposed()) {
+void AddIconAndToolkitTextsOnceShown(QWidget* window) {
+    AfterFirstFrame(window, [] {
         QGuiApplication::setWindowIcon(ApplicationIcon());
-        return;
-    }
-    handle->installEventFilter(new IconOnceExposed(handle));
+        InstallToolkitTranslation(QCoreApplication::instance());
+    });
 }

@@ -8,7 +8,6 @@
 #include "page_mirror.h"
 #endif
 #include "program_end.h"
-#include "toolkit_translation.h"
 
 #include <QApplication>
 
@@ -19,7 +18,6 @@ int main(int argc, char* argv[]) {
 #endif
     // Before anything is laid out, so that no text looks for its font twice.
     ResolveFontAlias();
-    InstallToolkitTranslation(&app);
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ApplicationId());
     Form1 form;
@@ -29,9 +27,7 @@ int main(int argc, char* argv[]) {
     MirrorInPage(&form);
     KeepInputsInAddress(&form);
 #endif
-    // Decoding the icon takes longer than anything else at start: the window appears first and
-    // the frame gets its icon a moment later.
-    SetIconOnceShown(&form);
+    AddIconAndToolkitTextsOnceShown(&form);
     const int exitCode = QApplication::exec();
     EndBeforeTeardownWhereItHangs(exitCode);
     return exitCode;

@@ -12,13 +12,30 @@
 
 #include <memory>
 
+namespace {
+
+QStringList MenuTexts(QLineEdit& box) {
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+QRegularExpression Cyrillic() {
+    return QRegularExpression(QStringLiteral("\\p{Cyrillic}"));
+}
+
+} // namespace
+
 class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
     void iconHasEveryRenderedSize();
     void iconLoadsNoImagePlugin();
-    void windowGetsIconOnceShown();
+    void windowGetsIconAndRussianMenuOnceShown();
     void textBoxMenuIsInRussian();
 };
 
@@ -48,29 +65,30 @@ void ApplicationTest::iconLoadsNoImagePlugin() {
 #endif
 }
 
-void ApplicationTest::windowGetsIconOnceShown() {
+// Runs before any test installs the translation.
+void ApplicationTest::windowGetsIconAndRussianMenuOnceShown() {
     QGuiApplication::setWindowIcon(QIcon());
-    QWidget window;
+    QLineEdit window(QStringLiteral("50"));
     window.show();
-    SetIconOnceShown(&window);
+    AddIconAndToolkitTextsOnceShown(&window);
+    QVERIFY(!MenuTexts(window).join(QString()).contains(Cyrillic()));
     QTRY_COMPARE(QGuiApplication::windowIcon().availableSizes().size(),
                  qsizetype(identity::kWindowIconSizes.size()));
     QCOMPARE(window.windowIcon().availableSizes(), QGuiApplication::windowIcon().availableSizes());
+    const QStringList texts = MenuTexts(window);
+    QCOMPARE(texts.size(), 7);
+    for (const QString& text : texts)
+        QVERIFY2(text.contains(Cyrillic()), qPrintable(texts.join(QLatin1String(", "))));
 }
 
 void ApplicationTest::textBoxMenuIsInRussian() {
     QVERIFY(InstallToolkitTranslation(this));
     QLineEdit box(QStringLiteral("50"));
-    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text();
+    const QStringList texts = MenuTexts(box);
     // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
     QCOMPARE(texts.size(), 7);
-    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     for (const QString& text : texts)
-        QVERIFY2(text.contains(cyrillic), qPrintable(texts.join(QLatin1String(", "))));
+        QVERIFY2(text.contains(Cyrillic()), qPrintable(texts.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(ApplicationTest)
