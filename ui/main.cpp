@@ -1,6 +1,7 @@
 #include "application.h"
 #include "fixed_frame.h"
 #include "font_alias.h"
+#include "font_configuration.h"
 #include "form1.h"
 #ifdef Q_OS_WASM
 #include "page_address.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    EarlyFontConfiguration fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.Wait();
 #ifdef Q_OS_WASM
     QApplication::setFont(PageFont());
 #endif
