@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 // Every product and quotient must be rounded to a double before it is used: F = 50, p = 4 gives
 // 314 / 4 = 78.5 and a rotor speed of 78, where a wider intermediate would give 79.
@@ -33,19 +34,6 @@ public:
             p_.step = Step::RoundInput;
             if (!Keep(TryRound(p_.read[i]), p_.rounded[i]))
                 return false;
-        }
-        return true;
-    }
-
-    // The texts of most boxes and rows, short whole numbers, read as their rounded inputs.
-    // False, with nothing told, when a text is anything else.
-    bool ReadShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const char* const end = texts[i].data() + texts[i].size();
-            const ShortWholeNumber number = ReadShortWholeNumber(texts[i].data(), end);
-            if (!number.read || number.end != end)
-                return false;
-            p_.rounded[i] = number.value;
         }
         return true;
     }
@@ -168,6 +156,21 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
     return results;
 }
 
+// The texts of most boxes and rows, short whole numbers, read as their rounded inputs; nothing
+// when a text is anything else.
+std::optional<std::array<std::int16_t, 5>>
+ShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
+    std::array<std::int16_t, 5> inputs{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const char* const end = texts[i].data() + texts[i].size();
+        const ShortWholeNumber number = ReadShortWholeNumber(texts[i].data(), end);
+        if (!number.read || number.end != end)
+            return std::nullopt;
+        inputs[i] = number.value;
+    }
+    return inputs;
+}
+
 Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
     Run run(progress);
     if (!run.ReadInputs(texts))
@@ -187,9 +190,9 @@ Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
 }
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
+    if (const auto inputs = ShortWholeNumbers(texts))
+        return EvaluateRounded(*inputs);
     Progress unread; // not cleared: never read
-    if (Run run(unread); run.ReadShortWholeNumbers(texts))
-        return Calculated(run, unread);
     return RunAll(texts, unread);
 }
 
