@@ -11,3 +11,33 @@ wait_for() { # seconds command...
 
 # Whether the process PID has ended, for wait_for.
 ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# wait_while_running PID SECONDS COMMAND...: as wait_for, but gives up as soon as the process
+# PID (a child of this shell) has ended, since what it was to bring about will not come then.
+# Fails with 1 when the time is up; with 2 when the process ended, and then sets ended_how to
+# what its exit status says.
+wait_while_running() {
+    local pid=$1 deadline=$((SECONDS + $2)) status
+    shift 2
+    until "$@"; do
+        if ended "$pid"; then
+            status=0
+            wait "$pid" 2>/dev/null || status=$?
+            if ((status > 128)); then
+                ended_how="it was killed by signal $((status - 128)) ($(kill -l "$status" 2>/dev/null || echo "?"))"
+            else
+                ended_how="it ended with exit status $status"
+            fi
+            return 2
+        fi
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# The last LINES lines of FILE, indented, to tell why a process failed; "(nothing)" if none.
+last_lines() { # file lines
+    local text
+    text=$(tail -n "$2" "$1" 2>/dev/null | sed 's/^/    /')
+    printf '%s' "${text:-    (nothing)}"
+}

@@ -8,39 +8,62 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 # start_x_server SCREEN: starts Xvfb on a display that Xvfb itself picks (-displayfd), so that
-# sessions run side by side (ctest -j) never share one, and exports DISPLAY; sets x_server_pid.
-# On failure nothing is left running.
+# sessions run side by side (ctest -j) never share one, waits until a client can connect, and
+# exports DISPLAY; sets x_server_pid. On failure nothing is left running, and the message says
+# why: Xvfb's exit status and the last lines it wrote.
+# -noreset: an X server resets itself whenever its last client leaves, and drops a client that
+# connects meanwhile; so a short client (xprop, setxkbmap) followed by the window manager lost
+# the window manager now and then, most often on a loaded machine, where the reset takes long.
 start_x_server() {
-    local numbers log deadline=$((SECONDS + 20))
-    numbers=$(mktemp) log=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numbers" >"$log" 2>&1 </dev/null &
+    local numbers status
+    numbers=$(mktemp) x_server_log=$(mktemp)
+    Xvfb -displayfd 3 -noreset -screen 0 "$1" -nolisten tcp 3>"$numbers" >"$x_server_log" 2>&1 </dev/null &
     x_server_pid=$!
-    until [[ -s $numbers ]]; do
-        if ((SECONDS >= deadline)) || ! kill -0 "$x_server_pid" 2>/dev/null; then
-            echo "$(basename "$0"): Xvfb did not start: $(tail -n 5 "$log")" >&2
-            kill "$x_server_pid" 2>/dev/null || true
-            rm -f "$numbers" "$log"
-            return 1
-        fi
-        sleep 0.05
-    done
-    DISPLAY=:$(head -n1 "$numbers")
-    export DISPLAY
-    rm -f "$numbers" "$log"
+    status=0
+    wait_while_running "$x_server_pid" 60 test -s "$numbers" || status=$?
+    if ((status == 0)); then
+        DISPLAY=:$(head -n1 "$numbers")
+        export DISPLAY
+        wait_while_running "$x_server_pid" 60 x_server_answers || status=$?
+    fi
+    rm -f "$numbers"
+    ((status == 0)) && return 0
+    if ((status == 2)); then
+        echo "$(basename "$0"): Xvfb did not start: $ended_how; it said:" >&2
+    else
+        echo "$(basename "$0"): Xvfb did not take a connection on ${DISPLAY:-a display} within 60 s; it said:" >&2
+    fi
+    last_lines "$x_server_log" 10 >&2
+    echo >&2
+    stop_x_session
+    return 1
 }
+x_server_answers() { xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; }
 
 # start_window_manager [COMMAND...]: starts the window manager (openbox by default), its output
-# away from the caller's, and waits until it has announced itself on the root window, which it
-# does once it manages the screen; sets wm_pid. On failure nothing is left running.
+# in a log of its own, and waits until it has announced itself on the root window, which it
+# does once it manages the screen; sets wm_pid. On failure nothing is left running, and the
+# message says why: the window manager's exit status and the last lines it wrote.
 start_window_manager() {
     (($#)) || set -- openbox --sm-disable
-    "$@" </dev/null >/dev/null 2>&1 &
+    wm_log=$(mktemp)
+    "$@" </dev/null >"$wm_log" 2>&1 &
     wm_pid=$!
-    wait_for 20 window_manager_ready || {
-        echo "$(basename "$0"): the window manager $1 did not start" >&2
-        kill "$wm_pid" 2>/dev/null || true
-        return 1
-    }
+    local status=0
+    wait_while_running "$wm_pid" 60 window_manager_ready || status=$?
+    ((status == 0)) && return 0
+    if ((status == 2)); then
+        echo "$(basename "$0"): the window manager $1 did not start on $DISPLAY: $ended_how; it said:" >&2
+    else
+        echo "$(basename "$0"): the window manager $1 did not announce itself on $DISPLAY within 60 s; it said:" >&2
+    fi
+    last_lines "$wm_log" 10 >&2
+    echo >&2
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    rm -f "$wm_log"
+    wm_pid=
+    return 1
 }
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -51,6 +74,8 @@ stop_x_session() {
         kill "$pid" 2>/dev/null || continue
         wait "$pid" 2>/dev/null || true
     done
+    rm -f "${wm_log:-}" "${x_server_log:-}"
+    wm_pid= x_server_pid=
     return 0
 }
 

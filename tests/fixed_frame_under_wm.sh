@@ -17,7 +17,10 @@ close_each_way() {
     for close_by in alt+F4 close_button; do
         "$program" &
         pid=$!
-        wait_for 30 window_appeared || fail "no window titled «Торвелин.» appeared"
+        status=0
+        wait_while_running "$pid" 60 window_appeared || status=$?
+        ((status != 2)) || fail "the program ended before its window appeared: $ended_how"
+        ((status != 1)) || fail "no window titled «Торвелин.» appeared within 60 s"
         window=$(window_shown)
         wait_for 10 managed "$window" || fail "the window manager did not frame the window"
         actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)

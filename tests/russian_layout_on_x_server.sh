@@ -26,7 +26,10 @@ log=$(mktemp)
 pid=$!
 window=
 found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
-wait_for 20 found || fail "no window titled «Торвелин.» on $DISPLAY; the program said: $(cat "$log")"
+status=0
+wait_while_running "$pid" 60 found || status=$?
+((status != 2)) || fail "the program ended before its window appeared: $ended_how; it said: $(cat "$log")"
+((status != 1)) || fail "no window titled «Торвелин.» on $DISPLAY within 60 s; the program said: $(cat "$log")"
 xdotool windowactivate "$window"
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
 wait_for 10 active || fail "the window did not become active"

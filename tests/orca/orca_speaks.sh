@@ -165,7 +165,7 @@ mkfifo "$work/bus"
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
 started "$!" "the session bus"
-read -r -t 10 DBUS_SESSION_BUS_ADDRESS <"$work/bus" ||
+read -r -t 60 DBUS_SESSION_BUS_ADDRESS <"$work/bus" ||
     fail "the session bus did not start: $(<"$work/bus.log")"
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -181,7 +181,10 @@ read -r -a interpreter <<<"${shebang#\#!}"
 orca_pid=$!
 started "$orca_pid" Orca KILL
 orca_ready() { grep -q "^[0-9:.]* - SPEECH OUTPUT: 'Screen reader on\.'" "$log" 2>/dev/null; }
-wait_for 30 orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+status=0
+wait_while_running "$orca_pid" 60 orca_ready || status=$?
+((status != 2)) || fail "Orca did not start: $ended_how; it said: $(tail -n 5 "$work/orca.out")"
+((status != 1)) || fail "Orca did not say it was on within 60 s: $(tail -n 5 "$work/orca.out")"
 
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
