@@ -31,7 +31,9 @@ export async function waitFor(what, condition, timeoutMs = 30000) {
     const value = await condition();
     if (value !== undefined && value !== false) return value;
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((resolve) => setImmediate(resolve));
+    // A pause between looks: asked without one, the browser spends the machine's cores
+    // answering, and what is awaited comes late.
+    await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
 
@@ -122,17 +124,18 @@ export async function copy(page, { selectAll = true, timeoutMs = 30000 } = {}) {
   }, timeoutMs);
 }
 
-/// Until the form is up and takes keys: its first box, which has the focus, holds 50.
+/// Until the form is up and takes keys: its first box has the focus and holds 50, and Ctrl+C
+/// copies it. One copy, waited for as long as it takes: a copy given up on would still reach the
+/// clipboard, late, and be read by a later copy as its own.
 export async function waitForForm(page) {
   await page.waitForFunction(() => document.getElementById("screen")?.style.display === "block",
                              { timeout: 60000 });
-  await waitFor("the form to take keys", async () => {
-    try {
-      return (await copy(page, { timeoutMs: 1000 })) === "50";
-    } catch {
-      return false;
-    }
-  }, 60000);
+  // The field that stands for the focused box has the browser's focus and the box's text.
+  await page.waitForFunction(() => document.hasFocus() &&
+    document.activeElement?.matches("#form-mirror input") && document.activeElement.value === "50",
+                             { timeout: 60000 });
+  const text = await copy(page, { timeoutMs: 60000 });
+  if (text !== "50") throw new Error(`the first box gave «${text}» where 50 stands`);
 }
 
 /// Until a text box has the focus: the browser's is then on the box's field in the page's form
