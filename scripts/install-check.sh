@@ -2,7 +2,8 @@
 # The install recipe of docs/building.md as on a machine that has only a compiler, CMake, Ninja
 # and Qt: Google Benchmark, the one optional package the program's configure looks for, is hidden
 # from it (with BUILD_TESTING off nothing looks for the test-only ones). Installs into a staging
-# folder.
+# folder. The recipe's packages are the groups core and ui (recipe-check.sh holds them equal);
+# recipe-chroot-check.sh follows it on a machine that has nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/identity.sh

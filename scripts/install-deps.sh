@@ -3,7 +3,8 @@
 # changes the machine. As root it installs them, as a user through sudo where there is one;
 # otherwise it says what to run as root. While another apt holds the package manager's lock (an
 # unattended upgrade, a second script), it waits for it, up to 10 minutes.
-# Usage: install-deps.sh GROUP ...   (the groups are listed below)
+# Usage: install-deps.sh GROUP ...          (the groups are listed below)
+#        install-deps.sh --list GROUP ...   prints the groups' packages, one a line, and installs nothing
 set -euo pipefail
 
 # Programs on an X server of their own (scripts/x-session.sh) driven as a user would: Xvfb,
@@ -16,8 +17,10 @@ declare -A groups=(
     # What every build needs.
     [core]="cmake ninja-build g++"
     # What the program needs to build and to run: Qt, its platform plugins and its Russian
-    # texts, a font, and xcb (through pkg-config) for the fixed frame's hints on X11.
-    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core libxcb1-dev pkg-config"
+    # texts, a font, xcb (through pkg-config) for the fixed frame's hints on X11, and fontconfig,
+    # whose configuration the window reads while it connects to its display. With core, the
+    # packages of the install recipe in docs/building.md (scripts/recipe-check.sh holds them equal).
+    [ui]="qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core libxcb1-dev pkg-config libfontconfig-dev"
     # What the tests need beside: the fonts the window's tests set (Noto Sans, Cantarell),
     # GoogleTest, Google Benchmark, Xlib for the real executable, the desktop files' validators,
     # man (man-db) and groff for the manual pages, and for the keyboard test on a real X server
@@ -33,6 +36,9 @@ declare -A groups=(
     # (devscripts), rpmbuild (rpm), rpmlint.
     [package]="dpkg-dev file lintian devscripts rpm rpmlint"
     [icons]="librsvg2-bin"
+    # The install recipe followed in a fresh Debian 12 (scripts/recipe-chroot-check.sh):
+    # debootstrap, and the archive's keyring that it checks the packages against.
+    [recipe]="debootstrap debian-archive-keyring"
     # Two builds compared (scripts/reproducible-check.sh): diffoscope, with the tools it needs to
     # look inside the .deb (python3-debian, xz-utils, zstd), the RPM (python3-rpm, rpm2cpio), ELF
     # files (binutils), zip files and the NSIS installer (unzip, p7zip-full), and wasm (wabt).
@@ -118,6 +124,15 @@ deb_src_entries() {
         END { if (deb822) end_stanza() }
     ' "$@"
 }
+
+if [[ ${1:-} == --list ]]; then
+    shift
+    for group in "$@"; do
+        [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
+        for package in ${groups[$group]}; do echo "$package"; done
+    done
+    exit 0
+fi
 
 wanted=()
 need_deb_src=0
