@@ -2,7 +2,7 @@
 # The install recipe of docs/building.md followed as written on a fresh minimal Debian 12: a
 # `debootstrap --variant=minbase` chroot from the machine's own apt sources, in which the lines of
 # the recipe marked "as root" run as root and the others as a user, in a copy of the working tree.
-# Then the installed files must be there and torvelin-cli must calculate the example. As root.
+# Then the installed files must be there and torvelin-cli must calculate the example.
 # The chroot is left in build/recipe-chroot when the check fails, removed when it passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,12 @@ root=$PWD/build/recipe-chroot
 user=builder
 home=/home/$user
 
-((EUID == 0)) || { echo "recipe-chroot-check: needs root (debootstrap, chroot); run it as root" >&2; exit 1; }
+# debootstrap and chroot need root: through sudo where there is one, as the other scripts do.
+if ((EUID != 0)); then
+    command -v sudo >/dev/null ||
+        { echo "recipe-chroot-check: needs root (debootstrap, chroot); run it as root" >&2; exit 1; }
+    exec sudo bash "$0" "$@"
+fi
 commands=$(recipe_commands docs/building.md)
 bash scripts/install-deps.sh recipe
 
