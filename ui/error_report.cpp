@@ -1,12 +1,10 @@
 #include "error_report.h"
 
-#include "words/error_heading.h"
-
 #include <QMessageBox>
 
 #include <utility>
 
-void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString& explanation,
+void ReportCalculationError(QWidget* window, const QString& heading, const QString& explanation,
                             std::function<void()> dismissed) {
     // One message box for the window's life: each new box gets a new icon for its Ok button,
     // and Qt's pixmap cache keeps every one of them until it is full.
@@ -17,7 +15,6 @@ void ReportCalculationError(QWidget* window, calc::ErrorKind kind, const QString
         box->setObjectName(QStringLiteral("CalculationErrorBox"));
     }
     box->setWindowTitle(window->windowTitle());
-    const QString heading = QString::fromUtf8(words::ErrorHeading(kind));
     box->setText(heading);
     box->setInformativeText(explanation);
     // Screen readers speak an alert by its name and description: the kind, then the sentence.

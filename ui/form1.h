@@ -1,15 +1,15 @@
 #pragma once
 
-#include "calc/motor.h"
 #include "calc/quantities.h"
+#include "form/edit_order.h"
+#include "form/press.h"
+#include "form/table.h"
 #include "twips_layout.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include <string_view>
 
 class Announcement;
 class BoxExplanation;
@@ -39,26 +39,22 @@ protected:
 
 private:
     /// Names a control after its place in the form and puts it where the twips say.
-    void Place(QWidget* control, const char* name, QRect twips);
-    QLineEdit* AddTextBox(const char* name, QRect twips, const char* text);
-    void AddLabel(const char* name, QRect twips, const QString& caption, QLineEdit* names);
+    void Place(QWidget* control, const form::Control& placed);
+    QLineEdit* AddTextBox(const form::Control& placed, std::string_view example);
+    void AddLabel(const form::Label& placed, QLineEdit* names);
     /// Ties the boxes to what they tell of the quantities they hold.
     void WireBoxes();
     void Command1_Click();
-    /// Of the inputs a failed check rests on, the one the user changed last; the one it rests on
-    /// most directly when the user changed none of them.
-    calc::Input BoxToCorrect(const std::vector<calc::Input>& restsOn) const;
+    /// Writes the results a run reached and how each was formed.
+    void ShowResults(const std::array<form::ResultShown, 3>& results);
     /// Back from the error message, in the box to correct.
     void ReturnTo(calc::Input toCorrect);
-    void TellHowResultsWereFormed(const calc::Outcome& outcome);
-    void AnnounceResults();
 
     QPushButton* Command1;
     std::array<QLineEdit*, 5> inputBoxes_{};    // F, p, U, X and P, in the order of calc::Input
     std::array<QLineEdit*, 3> resultBoxes_{};   // the results, in the order of calc::Output
     std::array<BoxExplanation*, 3> formulas_{}; // how each result was formed
-    std::array<std::uint64_t, 5> lastEdit_{};   // when the user last changed each input; 0: never
-    std::uint64_t edits_ = 0;
+    form::EditOrder edits_;                     // the order in which the user changed the inputs
     bool writingResults_ = false; // the calculation, not the user, is changing a result
     Announcement* announcement_;
     TwipsLayout layout_;
