@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Motors of every size, a few of them out of range (overflow) or without pole pairs (division
 # by zero), as a catalogue or a page of homework would have them; ';' as spreadsheets export.
-awk -v rows="$rows" 'BEGIN {
+LC_ALL=C awk -v rows="$rows" 'BEGIN {
     srand(17)
     for (i = 0; i < rows; i++) {
         pairs = (i % 997 == 0) ? 0 : 1 + int(rand() * 8)
@@ -34,14 +34,21 @@ measure() { # name command...
     local name=$1 times lines
     shift
     TIMEFORMAT='%R %U %S'
-    times=$({ time "$@" <"$work/table" >"$work/out" 2>"$work/err"; } 2>&1) || {
+    # `time` writes its figures in this shell's locale, C in the subshell; the command keeps the
+    # user's (LC_ALL as it was, or none).
+    times=$(
+        user_lc_all=(-u LC_ALL)
+        [[ -z ${LC_ALL:-} ]] || user_lc_all=("LC_ALL=$LC_ALL")
+        LC_ALL=C
+        { time env "${user_lc_all[@]}" "$@" <"$work/table" >"$work/out" 2>"$work/err"; } 2>&1
+    ) || {
         echo "cli_table.sh: $name failed: $(tail -n 1 "$work/err")" >&2
         return 1
     }
     lines=$(wc -l <"$work/out")
     ((lines == rows)) || { echo "cli_table.sh: $name wrote $lines rows of $rows" >&2; return 1; }
     read -r wall user system <<<"$times"
-    echo "$name $wall $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" >>"$work/times"
+    echo "$name $wall $(LC_ALL=C awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" >>"$work/times"
 }
 
 measure_program() { measure program "$program" --table; }
@@ -55,7 +62,7 @@ report=$(
         echo "$column $(median_of "$work/times" program $column) $(median_of "$work/times" floor $column)"
     done
 )
-awk -v rows="$rows" -v runs="$runs" '
+LC_ALL=C awk -v rows="$rows" -v runs="$runs" '
     function rate(seconds) { return seconds > 0 ? rows / seconds : 0 }
     {
         what = ($1 == 2 ? "wall" : "cpu ")

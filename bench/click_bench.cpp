@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <clocale>
+
 namespace {
 
 const QString kMegabyteOfBlanksThen50 = QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("50");
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // QApplication takes the user's locale for the C library too; Google Benchmark reads its
+    // flags and writes its figures through it, which under ru_RU.UTF-8 want a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     CheckedReporter reporter;
     const int status = RunBenchmarks(reporter);

@@ -64,15 +64,16 @@ run() { # count how command...
 }
 
 run "$reports" close "$program" || exit 1
-awk -v a="$rss50" -v b="$rss_end" -v n="$reports" 'BEGIN {
+LC_ALL=C awk -v a="$rss50" -v b="$rss_end" -v n="$reports" 'BEGIN {
     printf "resident memory after 50 error reports %d kB, after %d: %d kB, growth %.3f kB a report (goal <= 0.25)\n",
         a, n, b, (b - a) / (n - 50) }'
 
 if ((heaptrack)); then
     # The program is killed after the reports, so what heaptrack reports as leaked is the heap
     # that was live at that moment.
-    live() { heaptrack_print -f "$1" 2>/dev/null | awk '/^total memory leaked:/ { print $4 }'; }
-    bytes() { numfmt --from=iec "${1%B}"; }
+    # Its figures read with a decimal point, as heaptrack_print writes them under C.
+    live() { LC_ALL=C heaptrack_print -f "$1" 2>/dev/null | awk '/^total memory leaked:/ { print $4 }'; }
+    bytes() { LC_ALL=C numfmt --from=iec "${1%B}"; }
     declare -A heap
     for count in 50 "$reports"; do
         out=$(mktemp -u /tmp/error_memory.XXXXXX)
@@ -83,7 +84,7 @@ if ((heaptrack)); then
     done
     [[ -n ${heap[50]} && -n ${heap[$reports]} ]] ||
         { echo "error_memory.sh: heaptrack reported no live heap" >&2; exit 1; }
-    awk -v a="$(bytes "${heap[50]}")" -v b="$(bytes "${heap[$reports]}")" -v n="$reports" 'BEGIN {
+    LC_ALL=C awk -v a="$(bytes "${heap[50]}")" -v b="$(bytes "${heap[$reports]}")" -v n="$reports" 'BEGIN {
         printf "live heap (heaptrack) after 50 error reports %.1f kB, after %d: %.1f kB, growth %.3f kB a report (goal <= 0.25)\n",
             a / 1024, n, b / 1024, (b - a) / 1024 / (n - 50) }'
 fi

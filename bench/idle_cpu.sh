@@ -62,7 +62,7 @@ idle_percent() {
     before=$(cpu_ticks) start=$(now_ms)
     sleep "$seconds"
     after=$(cpu_ticks) end=$(now_ms)
-    awk -v t=$((after - before)) -v c="$clock" -v ms=$((end - start)) 'BEGIN { printf "%.2f", 100 * t / c / (ms / 1000) }'
+    LC_ALL=C awk -v t=$((after - before)) -v c="$clock" -v ms=$((end - start)) 'BEGIN { printf "%.2f", 100 * t / c / (ms / 1000) }'
 }
 
 # Tab to Text2 and a digit typed there (the first latency), then more digits (the median).

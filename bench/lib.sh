@@ -38,23 +38,26 @@ within() { # seconds name command...
     return "$status"
 }
 
+# The figures are written and read the C locale's way, with a decimal point, whatever the user's
+# locale: sort -g, awk and printf would take a decimal comma under ru_RU.UTF-8.
+
 # The median of the numbers on stdin; "nan" if there are none.
 median() {
-    sort -g | awk '{ v[NR] = $1 }
+    LC_ALL=C sort -g | LC_ALL=C awk '{ v[NR] = $1 }
         END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # The median of COLUMN over the lines of FILE that start with NAME.
 median_of() { # file name column
-    awk -v n="$2" -v c="$3" '$1 == n { print $c }' "$1" | median
+    LC_ALL=C awk -v n="$2" -v c="$3" '$1 == n { print $c }' "$1" | median
 }
 
 # How many lines of FILE start with NAME.
 count_of() { # file name
-    awk -v n="$2" '$1 == n { k++ } END { print k + 0 }' "$1"
+    LC_ALL=C awk -v n="$2" '$1 == n { k++ } END { print k + 0 }' "$1"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "nan"; else printf "%.3f", a / b }'; }
+ratio() { LC_ALL=C awk -v a="$1" -v b="$2" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "nan"; else printf "%.3f", a / b }'; }
 
 # Runs the commands FIRST and SECOND RUNS times each, taking turns at going first, so that a
 # drift of the machine's speed weighs on both alike.
@@ -121,10 +124,10 @@ click_twips() { # left top width height
 }
 
 # The program's CPU time so far (user + system), in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+cpu_ticks() { LC_ALL=C awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
 
 # The program's resident memory, in kB.
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
+rss_kb() { LC_ALL=C awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
 
 now_ms() { date +%s%3N; }
 

@@ -68,14 +68,15 @@ n_torvelin=$(count_of "$results" torvelin) n_bare=$(count_of "$results" bare)
 n_plain=$(count_of "$results" plain)
 echo "runs under wine measured: $n_torvelin of torvelin.exe, $n_bare of bare_window.exe," \
     "$n_plain of plain_window_win32.exe, of $runs each, interleaved"
-printf 'time to mapped window   torvelin.exe %7.1f ms   bare Qt window %7.1f ms   plain Win32 window %7.1f ms\n' \
+# printf reads the medians, and writes its figures, with the C locale's decimal point.
+LC_ALL=C printf 'time to mapped window   torvelin.exe %7.1f ms   bare Qt window %7.1f ms   plain Win32 window %7.1f ms\n' \
     "$t_torvelin" "$t_bare" "$t_plain"
 printf '  ratio to the plain Win32 window: torvelin.exe %s (goal <= 2), bare Qt window %s\n' \
     "$(ratio "$t_torvelin" "$t_plain")" "$(ratio "$t_bare" "$t_plain")"
-printf 'peak resident memory    torvelin.exe %7.0f kB   bare Qt window %7.0f kB   plain Win32 window %7.0f kB\n' \
+LC_ALL=C printf 'peak resident memory    torvelin.exe %7.0f kB   bare Qt window %7.0f kB   plain Win32 window %7.0f kB\n' \
     "$m_torvelin" "$m_bare" "$m_plain"
 printf '  torvelin.exe %s MB (goal <= 60 MB); ratio to the bare Qt window %s\n' \
-    "$(awk -v m="$m_torvelin" 'BEGIN { if (m == "nan") print "nan"; else printf "%.1f", m / 1024 }')" \
+    "$(LC_ALL=C awk -v m="$m_torvelin" 'BEGIN { if (m == "nan") print "nan"; else printf "%.1f", m / 1024 }')" \
     "$(ratio "$m_torvelin" "$m_bare")"
 ((n_torvelin == runs && n_bare == runs && n_plain == runs)) ||
     { echo "startup-wine.sh: not every run was measured" >&2; exit 1; }

@@ -42,8 +42,9 @@ t_app=$(median_of "$results" torvelin 2) t_bare=$(median_of "$results" bare 2)
 m_app=$(median_of "$results" torvelin 3) m_bare=$(median_of "$results" bare 3)
 n_app=$(count_of "$results" torvelin) n_bare=$(count_of "$results" bare)
 echo "runs measured: $n_app of torvelin, $n_bare of the bare window, of $runs each, interleaved"
-printf 'time to mapped window  torvelin %8.1f ms   bare Qt window %8.1f ms   ratio %s (goal <= 1.05)\n' \
+# printf reads the medians, and writes its figures, with the C locale's decimal point.
+LC_ALL=C printf 'time to mapped window  torvelin %8.1f ms   bare Qt window %8.1f ms   ratio %s (goal <= 1.05)\n' \
     "$t_app" "$t_bare" "$(ratio "$t_app" "$t_bare")"
-printf 'peak resident memory   torvelin %8.0f kB   bare Qt window %8.0f kB   ratio %s (goal <= 1.05)\n' \
+LC_ALL=C printf 'peak resident memory   torvelin %8.0f kB   bare Qt window %8.0f kB   ratio %s (goal <= 1.05)\n' \
     "$m_app" "$m_bare" "$(ratio "$m_app" "$m_bare")"
 ((n_app == runs && n_bare == runs)) || { echo "startup.sh: not every run was measured" >&2; exit 1; }

@@ -57,7 +57,14 @@ declare -A groups=(
     # The Windows build: the cross compiler, the icon (convert), the installer (makensis), and
     # wine for the tests, with the X libraries and the Tahoma font that wine only recommends.
     [windows]="g++-mingw-w64-x86-64-posix $sources imagemagick nsis wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 $x_session xclip"
+    # The users' own locale, which the tests run under once (.ci/run) and the second
+    # reproducible build too: the locales package, and ru_RU.UTF-8 generated (below).
+    [russian-locale]="locales"
 )
+# The locale that the russian-locale group generates, as /etc/locale.gen names it.
+russian_locale="ru_RU.UTF-8 UTF-8"
+# has_russian_locale: whether ru_RU.UTF-8 is generated; `locale -a` spells it ru_RU.utf8.
+has_russian_locale() { grep -qix 'ru_RU\.utf-\?8' <<<"$(LC_ALL=C locale -a 2>/dev/null)"; }
 
 # The Windows and web builds take Qt's source from Debian, so apt needs to know where source
 # packages are: the same archives, suites and components as the machine's own Debian entries,
@@ -136,23 +143,27 @@ fi
 
 wanted=()
 need_deb_src=0
+need_locale=0
 for group in "$@"; do
     [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
     for package in ${groups[$group]}; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+        [[ $(LC_ALL=C dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] ||
             wanted+=("$package")
     done
     if [[ $group == windows || $group == web ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         need_deb_src=1
     fi
+    [[ $group == russian-locale ]] && ! has_russian_locale && need_locale=1
 done
-((${#wanted[@]} == 0 && need_deb_src == 0)) && exit 0
+((${#wanted[@]} == 0 && need_deb_src == 0 && need_locale == 0)) && exit 0
 
 as_root=()
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
         if ((need_deb_src)); then
             echo "install-deps.sh: apt has no deb-src entry for Qt's source; as root, run: bash $(realpath "$0") $*" >&2
+        elif ((need_locale)); then
+            echo "install-deps.sh: ru_RU.UTF-8 is not generated; as root, run: bash $(realpath "$0") $*" >&2
         else
             echo "install-deps.sh: packages are missing; as root, run: apt-get update && apt-get install --no-install-recommends ${wanted[*]}" >&2
         fi
@@ -172,19 +183,33 @@ if ((need_deb_src)); then
     echo "Adding the deb-src entry $deb_src_file"
     "${as_root[@]}" tee "$deb_src_file" >/dev/null <<<"$deb_src"
 fi
-# apt-get update takes the package lists' lock without waiting, whatever DPkg::Lock::Timeout
-# says, so it is tried again while another apt holds that lock, for as long.
-deadline=$((SECONDS + 600))
-until out=$("${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq 2>&1); do
-    if ! grep -q 'Could not get lock' <<<"$out" || ((SECONDS >= deadline)); then
-        echo "$out" >&2
-        exit 1
-    fi
-    sleep 5
-done
-[[ -z $out ]] || echo "$out" >&2
+if ((${#wanted[@]} > 0 || need_deb_src)); then
+    # apt-get update takes the package lists' lock without waiting, whatever DPkg::Lock::Timeout
+    # says, so it is tried again while another apt holds that lock, for as long.
+    deadline=$((SECONDS + 600))
+    until out=$("${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$out" || ((SECONDS >= deadline)); then
+            echo "$out" >&2
+            exit 1
+        fi
+        sleep 5
+    done
+    [[ -z $out ]] || echo "$out" >&2
+fi
 if ((${#wanted[@]} > 0)); then
     echo "Installing: ${wanted[*]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${wanted[@]}"
+fi
+if ((need_locale)) && ! has_russian_locale; then
+    # Named in /etc/locale.gen (commented out there by default), so that locale-gen, which the
+    # locales package runs again on its upgrades, keeps it.
+    echo "Generating the locale ${russian_locale%% *}"
+    if grep -qx "# *$russian_locale" /etc/locale.gen 2>/dev/null; then
+        "${as_root[@]}" sed -i "s/^# *$russian_locale\$/$russian_locale/" /etc/locale.gen
+    elif ! grep -qx "$russian_locale" /etc/locale.gen 2>/dev/null; then
+        "${as_root[@]}" tee -a /etc/locale.gen >/dev/null <<<"$russian_locale"
+    fi
+    "${as_root[@]}" env LC_ALL=C locale-gen >/dev/null
+    has_russian_locale || { echo "install-deps.sh: locale-gen did not make ${russian_locale%% *}" >&2; exit 1; }
 fi

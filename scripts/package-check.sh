@@ -14,8 +14,11 @@ cd "$(dirname "$0")/.."
 source scripts/identity.sh
 source scripts/installed-files.sh
 build=build/package
+# The tools whose output is read here run under LC_ALL=C (C.UTF-8 where they read the package's
+# Russian texts or list its files): readelf, say, names the ELF types in the user's language,
+# which hardening-check, reading it, then does not know.
 
-if dpkg-query -W -f='${Status}' torvelin 2>/dev/null | grep -q 'install ok installed'; then
+if [[ $(LC_ALL=C dpkg-query -W -f='${Status}' torvelin 2>/dev/null) == "install ok installed" ]]; then
     echo "package-check: torvelin is already installed here; not touching it" >&2
     exit 1
 fi
@@ -25,7 +28,7 @@ cmake --build --preset package
 ctest --preset package -L install
 rm -f "$build"/torvelin_*.deb "$build"/torvelin-*.rpm "$build"/torvelin-*.tar.gz
 (cd "$build" && cpack -G "DEB;RPM" && cpack --config CPackSourceConfig.cmake)
-deb=$build/torvelin_${TORVELIN_VERSION}_$(dpkg --print-architecture).deb
+deb=$build/torvelin_${TORVELIN_VERSION}_$(LC_ALL=C dpkg --print-architecture).deb
 rpm=$build/torvelin-${TORVELIN_VERSION}-1.$(uname -m).rpm
 tarball=$build/torvelin-$TORVELIN_VERSION.tar.gz
 dpkg-deb --info "$deb"
@@ -44,34 +47,34 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== lintian"
-lintian --fail-on error,warning --display-info "$deb"
+LC_ALL=C.UTF-8 lintian --fail-on error,warning --display-info "$deb"
 
 echo "== hardening-check"
 dpkg-deb -x "$deb" "$scratch/deb"
 for program in "$scratch"/deb/usr/bin/torvelin "$scratch"/deb/usr/bin/torvelin-cli; do
-    hardening=$(hardening-check "$program" || true)
+    hardening=$(LC_ALL=C hardening-check "$program" || true)
     echo "$hardening"
     for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
         "Immediate binding"; do
         grep -q "^ $feature: yes" <<<"$hardening" ||
             { echo "hardening: $feature of $program is not yes" >&2; exit 1; }
     done
-    if readelf -d "$program" | grep -E 'RPATH|RUNPATH'; then
+    if LC_ALL=C readelf -d "$program" | grep -E 'RPATH|RUNPATH'; then
         echo "package-check: $program carries a library path" >&2
         exit 1
     fi
 done
 
 echo "== rpmlint"
-rpmlint -c scripts/rpmlint.toml "$rpm"
+LC_ALL=C.UTF-8 rpmlint -c scripts/rpmlint.toml "$rpm"
 
 echo "== the RPM in a scratch root"
 "${sudo[@]}" rpm --root "$scratch/rpm" --initdb
 "${sudo[@]}" rpm --root "$scratch/rpm" -i --nodeps "$rpm"
 rpm --root "$scratch/rpm" -ql torvelin
 missing=$(missing_files "$scratch/rpm/usr") || { echo "the RPM lacks, under /usr: $missing" >&2; exit 1; }
-diff -u <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort) \
-    <(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpm" | awk '$2 !~ /^d/ { print $1 }' | sort) ||
+diff -u <(LC_ALL=C.UTF-8 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort) \
+    <(LC_ALL=C.UTF-8 rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpm" | awk '$2 !~ /^d/ { print $1 }' | LC_ALL=C sort) ||
     { echo "package-check: the .deb and the RPM hold different files" >&2; exit 1; }
 
 echo "== the Debian package installed"
@@ -87,7 +90,7 @@ appstreamcli validate --no-net "/usr/share/metainfo/$TORVELIN_APP_ID.metainfo.xm
 # Each rendered icon is installed where the theme looks for its size, and is of that size.
 for size in $TORVELIN_ICON_SIZES; do
     png=/usr/share/icons/hicolor/${size}x$size/apps/$TORVELIN_APP_ID.png
-    file "$png" | grep -q "PNG image data, $size x $size," || { echo "package-check: $(file "$png")" >&2; exit 1; }
+    LC_ALL=C file "$png" | grep -q "PNG image data, $size x $size," || { echo "package-check: $(file "$png")" >&2; exit 1; }
 done
 # Any UTF-8 locale renders both pages; C.UTF-8 is always there.
 for page in torvelin torvelin-cli; do
@@ -105,8 +108,8 @@ bash tests/window_on_x_server.sh "$build/tests/x11_launch" torvelin "${TORVELIN_
 
 echo "== the source tarball"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    diff -u <(git ls-files | sort) \
-        <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^torvelin-$TORVELIN_VERSION/||" | sort) ||
+    diff -u <(git ls-files | LC_ALL=C sort) \
+        <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^torvelin-$TORVELIN_VERSION/||" | LC_ALL=C sort) ||
         { echo "package-check: the tarball does not hold the repository's files" >&2; exit 1; }
 fi
 # Its files are the repository's, which the other checks test; with --tarball-test it is also

@@ -3,7 +3,7 @@
 # unpack_qt_source WORK PATCH...: downloads the source into WORK and unpacks it with Debian's
 # patches into WORK/source, then applies ours.
 qt_source_version() {
-    dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | sort -V | tail -n1)
+    dsc=$(LC_ALL=C apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | LC_ALL=C sort -V | tail -n1)
     [[ -n $dsc ]] || {
         echo "$(basename "$0"): apt has no qt6-base source; scripts/install-deps.sh windows (or web) adds it" >&2
         exit 1

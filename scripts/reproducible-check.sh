@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the artefacts of HEAD twice and checks that they are the same bytes: two fresh clones
 # at paths of different depth, the second one cloned and built at least a second later under
-# another umask (002 against 022), time zone and locale. It compares the sha256 of each artefact,
-# shows diffoscope's report (also kept in build/reproducible/) for any that differ, and fails then.
+# another umask (002 against 022), time zone and locale (the users' own, ru_RU.UTF-8, against
+# C.UTF-8). It compares the sha256 of each artefact, shows diffoscope's report (also kept in
+# build/reproducible/) for any that differ, and fails then.
 # Uncommitted changes are not in the clones.
 #
 # Usage: reproducible-check.sh [linux|windows|web]... [--also DIR | --against DIR]
@@ -39,7 +40,7 @@ if [[ -n $against && "${platforms[*]}" != linux ]]; then
     exit 2
 fi
 
-groups=(core reproducible)
+groups=(core reproducible russian-locale)
 [[ " ${platforms[*]} " == *" linux "* ]] && groups+=(ui package)
 bash scripts/install-deps.sh "${groups[@]}"
 
@@ -61,7 +62,7 @@ build_linux() {
 artefacts() {
     case $1 in
         linux)
-            printf '%s\n' "$2/build/package/torvelin_${TORVELIN_VERSION}_$(dpkg --print-architecture).deb" \
+            printf '%s\n' "$2/build/package/torvelin_${TORVELIN_VERSION}_$(LC_ALL=C dpkg --print-architecture).deb" \
                 "$2/build/package/torvelin-$TORVELIN_VERSION-1.$(uname -m).rpm" \
                 "$2/build/package/torvelin-$TORVELIN_VERSION.tar.gz"
             ;;
@@ -109,11 +110,10 @@ else
     build 1 022 UTC C.UTF-8 "$first" "${platforms[@]}"
 fi
 sleep 1 # the second clone's files and the second build's clock are later
-# The Windows build's window tests under wine did not find the window under LC_ALL=C: where they
-# run, both builds keep a UTF-8 locale and differ in the rest.
-locale=C
-[[ " ${platforms[*]} " == *" windows "* ]] && locale=C.UTF-8
-build 2 002 Pacific/Kiritimati "$locale" "$second" "${platforms[@]}"
+# The second build under the users' own locale, with its decimal comma and the tools' messages in
+# Russian; a UTF-8 one, as the Windows build's window tests under wine need (under LC_ALL=C they
+# did not find the window).
+build 2 002 Pacific/Kiritimati ru_RU.UTF-8 "$second" "${platforms[@]}"
 
 differ=0
 compared=0

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core ui tests
+bash scripts/install-deps.sh core ui tests russian-locale
 cmake --workflow --preset asan

@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core ui tests a11y
+# ru_RU.UTF-8 for the tests that run their cases under the users' own locale too.
+bash scripts/install-deps.sh core ui tests a11y russian-locale
 cmake --workflow --preset default

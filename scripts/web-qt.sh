@@ -61,4 +61,5 @@ qt_prepare() {
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
     export EMSDK=$emsdk
 }
-cached_qt web WebAssembly "$(emcc --version | head -n1); $fonttools" "${options[@]}"
+# The compiler's version line as the C locale words it: the cache's key is the same under any.
+cached_qt web WebAssembly "$(LC_ALL=C emcc --version | head -n1); $fonttools" "${options[@]}"

@@ -15,9 +15,9 @@ TORVELIN_QT_WEB=$(bash "$root/scripts/web-qt.sh")
 export TORVELIN_QT_WEB
 
 # GoogleTest for WebAssembly, from the source that Debian's googletest ships, with exceptions as
-# the calculation's tests need them.
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-gtest_key=$( (emcc --version | head -n1; echo -fexceptions) | sha256sum | cut -c1-12)
+# the calculation's tests need them. The key's parts as the C locale words them, the same under any.
+gtest_version=$(LC_ALL=C dpkg-query -W -f='${Version}' googletest)
+gtest_key=$( (LC_ALL=C emcc --version | head -n1; echo -fexceptions) | sha256sum | cut -c1-12)
 gtest=$TORVELIN_CACHE/googletest-web-${gtest_version//[^A-Za-z0-9.]/_}-$gtest_key
 cached "$gtest" build_googletest "$gtest" emcmake cmake -DCMAKE_CXX_FLAGS=-fexceptions
 

@@ -21,4 +21,5 @@ options=(
     -DFEATURE_tabletevent=OFF
     -DFEATURE_freetype=OFF
 )
-cached_qt windows Windows "$(x86_64-w64-mingw32-g++-posix --version | head -n1)" "${options[@]}"
+# The compiler's version line as the C locale words it: the cache's key is the same under any.
+cached_qt windows Windows "$(LC_ALL=C x86_64-w64-mingw32-g++-posix --version | head -n1)" "${options[@]}"

@@ -19,7 +19,7 @@ setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
 qt=$(bash "$root/scripts/windows-qt.sh")
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_version=$(LC_ALL=C dpkg-query -W -f='${Version}' googletest)
 gtest=$TORVELIN_CACHE/googletest-windows-${gtest_version//[^A-Za-z0-9.]/_}
 cached "$gtest" build_googletest "$gtest" \
     cmake -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake"

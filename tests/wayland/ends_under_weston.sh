@@ -16,8 +16,10 @@ fail() { echo "ends_under_weston: $*" >&2; exit 1; }
 # thread as the window is hidden, without the lock under which its frame thread's callback
 # listener destroys the same callback when the compositor answers: where the two meet,
 # libwayland aborts on the second destruction with this assertion. Not the program's doing, and
-# rare (1 in about 1,000 closes here); more than one run in a hundred fails the test.
-qt_frame_callback_abort="wl_proxy_unref: Assertion \`proxy->refcount > 0' failed."
+# rare (1 in about 1,000 closes here); more than one run in a hundred fails the test. glibc words
+# the assertion in the program's locale («Проверочное утверждение «…» не выполнено» under
+# ru_RU.UTF-8): the function and the condition are the same in every one.
+qt_frame_callback_abort="wl_proxy_unref: .*proxy->refcount > 0"
 qt_aborts_allowed=$((2 * closes / 100))
 
 # The compositor's socket and the remote's FIFO live in a runtime folder of the test's own.
@@ -79,7 +81,7 @@ for way in "straight after start" "after an error message"; do
         fi
         status=0
         wait "$pid" || status=$?
-        if ((status == 134)) && grep -qF "$qt_frame_callback_abort" "$runtime/program.err"; then
+        if ((status == 134)) && grep -q "$qt_frame_callback_abort" "$runtime/program.err"; then
             qt_aborts=$((qt_aborts + 1))
             echo "ends_under_weston: run $i ($way): aborted by Qt's Wayland client:" >&2
             sed 's/^/    /' "$runtime/program.err" >&2
