@@ -47,10 +47,9 @@ declare -A groups=(
     # the US keyboard layout on the X server.
     [a11y]="orca at-spi2-core dbus-daemon $x_session x11-xkb-utils"
     # The web build: emscripten (with node-acorn, which it needs on a Node.js other than
-    # Debian's), Debian's Qt for the host tools and the Russian translation, fast_float for the
-    # calculation, brotli for the precompressed files, Chromium, Node.js and Python's web server
-    # for the page's tests, and fontTools, which cuts the page's font to the scripts it shows.
-    [web]="qt6-base-dev qt6-translations-l10n emscripten node-acorn libfast-float-dev $sources brotli gzip chromium nodejs python3 python3-fonttools"
+    # Debian's), fast_float for the calculation, GoogleTest's source for its tests, brotli for
+    # the precompressed files, and Chromium and Node.js for the page's tests.
+    [web]="emscripten node-acorn libfast-float-dev googletest brotli gzip chromium nodejs"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"
@@ -66,7 +65,7 @@ russian_locale="ru_RU.UTF-8 UTF-8"
 # has_russian_locale: whether ru_RU.UTF-8 is generated; `locale -a` spells it ru_RU.utf8.
 has_russian_locale() { grep -qix 'ru_RU\.utf-\?8' <<<"$(LC_ALL=C locale -a 2>/dev/null)"; }
 
-# The Windows and web builds take Qt's source from Debian, so apt needs to know where source
+# The Windows build takes Qt's source from Debian, so apt needs to know where source
 # packages are: the same archives, suites and components as the machine's own Debian entries,
 # which name the mirror or proxy that it uses.
 deb_src_file=/etc/apt/sources.list.d/torvelin-deb-src.sources
@@ -150,7 +149,7 @@ for group in "$@"; do
         [[ $(LC_ALL=C dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] ||
             wanted+=("$package")
     done
-    if [[ $group == windows || $group == web ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    if [[ $group == windows ]] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         need_deb_src=1
     fi
     [[ $group == russian-locale ]] && ! has_russian_locale && need_locale=1

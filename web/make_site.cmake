@@ -1,21 +1,22 @@
 # Puts the site together (run by cmake/WebSite.cmake at build time, as a script): copies the
-# program, Qt's loader and the icons, and writes the page, the manifest and the service worker,
-# whose cache is named by the release and a hash of every other file.
+# calculation's module, the page's script and style sheets and the icons, and writes the page
+# around the form's HTML, the manifest and the service worker, whose cache is named by the release
+# and a hash of every other file.
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 
-get_filename_component(program_dir ${PROGRAM_JS} DIRECTORY)
-file(COPY_FILE ${PROGRAM_JS} ${SITE_DIR}/${PROGRAM}.js)
-file(COPY_FILE ${program_dir}/${PROGRAM}.wasm ${SITE_DIR}/${PROGRAM}.wasm)
-file(COPY_FILE ${QT_LOADER} ${SITE_DIR}/qtloader.js)
+get_filename_component(module_dir ${MODULE_JS} DIRECTORY)
+file(COPY_FILE ${MODULE_JS} ${SITE_DIR}/${MODULE}.js)
+file(COPY_FILE ${module_dir}/${MODULE}.wasm ${SITE_DIR}/${MODULE}.wasm)
+file(COPY_FILE ${TEMPLATES}/page.js ${SITE_DIR}/page.js)
+file(COPY_FILE ${TEMPLATES}/page.css ${SITE_DIR}/page.css)
+file(COPY_FILE ${LAYOUT_CSS} ${SITE_DIR}/layout.css)
 foreach(size ${ICON_SIZES})
     file(COPY_FILE ${ICONS_DIR}/icon-${size}.png ${SITE_DIR}/icon-${size}.png)
 endforeach()
 
-file(SIZE ${SITE_DIR}/${PROGRAM}.wasm PROGRAM_WASM_BYTES)
+file(READ ${FORM_HTML} SITE_FORM)
 configure_file(${TEMPLATES}/index.html.in ${SITE_DIR}/index.html @ONLY)
-configure_file(${TEMPLATES}/page.js.in ${SITE_DIR}/page.js @ONLY)
-file(COPY_FILE ${TEMPLATES}/form-mirror.js ${SITE_DIR}/form-mirror.js)
 
 set(manifest_icons)
 foreach(size ${MANIFEST_ICON_SIZES})

@@ -1,0 +1,228 @@
+// What the page does over the form that arrives as HTML: the calculation, which is the
+// program's own C++ compiled to WebAssembly (torvelin.js), loaded as the page opens; what a
+// press shows; how each box's text was read or its result formed; the inputs in the address;
+// the keys of a keypad and of a phone; and the files kept for use offline.
+const inputBoxes = ["Text1", "Text2", "Text3", "Text4", "Text5"].map((id) => document.getElementById(id));
+const resultBoxes = ["Text6", "Text7", "Text8"].map((id) => document.getElementById(id));
+const symbols = inputBoxes.map((box) => box.name);
+const form = document.getElementById("Form1");
+const button = document.getElementById("Command1");
+const announcement = document.getElementById("announcement");
+const status = document.getElementById("status");
+const errorBox = document.getElementById("CalculationErrorBox");
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The module, once it is there; until then the inputs changed, in order, and whether the button
+// was pressed.
+let calculation = null;
+const changedEarly = [];
+let pressedEarly = false;
+
+// ----- The calculation's module, through its C functions: texts cross as UTF-8 bytes.
+function put(input, text) {
+  const bytes = encoder.encode(text);
+  const at = calculation._torvelin_input_buffer(input, bytes.length);
+  calculation.HEAPU8.set(bytes, at);
+}
+function take(at) {
+  return decoder.decode(calculation.HEAPU8.subarray(at, at + calculation._torvelin_text_bytes()));
+}
+function changed(input) {
+  if (calculation) calculation._torvelin_changed(input);
+  else changedEarly.push(input);
+}
+function readHint(input) {
+  put(input, inputBoxes[input].value);
+  return take(calculation._torvelin_read_hint(input));
+}
+
+// ----- Explanations: how an input's text was read, how a result was formed. Each is its box's
+// accessible description; Shift+F1, a long press or the mark shows it beside the box.
+const explanationOf = (box) => document.getElementById(`${box.id}-explanation`);
+const markOf = (box) => document.getElementById(`${box.id}-mark`);
+let shownExplanation = null;
+
+function explain(box, text) {
+  explanationOf(box).textContent = text;
+  const mark = markOf(box);
+  if (mark) mark.hidden = text === "";
+  if (text === "" && shownExplanation === explanationOf(box)) closeExplanation();
+}
+function showExplanation(box) {
+  const explanation = explanationOf(box);
+  if (explanation.textContent === "") return;
+  closeExplanation();
+  explanation.hidden = false;
+  shownExplanation = explanation;
+}
+function closeExplanation() {
+  if (shownExplanation) shownExplanation.hidden = true;
+  shownExplanation = null;
+}
+
+// ----- A press of «Вычислить».
+function announce(text) {
+  // Emptied first, so that the same results after another press are told again.
+  announcement.textContent = "";
+  requestAnimationFrame(() => { announcement.textContent = text; });
+}
+
+function keepInAddress() {
+  const query = new URLSearchParams();
+  inputBoxes.forEach((box, i) => query.set(symbols[i], box.value));
+  history.replaceState(null, "", `${location.pathname}?${query}`);
+}
+
+function press() {
+  if (!calculation) {
+    pressedEarly = true;
+    return;
+  }
+  closeExplanation();
+  inputBoxes.forEach((box, i) => put(i, box.value));
+  calculation._torvelin_press();
+  resultBoxes.forEach((box, i) => {
+    box.value = calculation._torvelin_result_written(i) ? take(calculation._torvelin_result_text(i)) : "";
+    explain(box, take(calculation._torvelin_result_formula(i)));
+  });
+  inputBoxes.forEach((box, i) => explain(box, take(calculation._torvelin_hint(i))));
+  keepInAddress();
+  if (!calculation._torvelin_failed()) {
+    announce(take(calculation._torvelin_announcement()));
+    return;
+  }
+  document.getElementById("error-heading").textContent = take(calculation._torvelin_failure_heading());
+  document.getElementById("error-sentence").textContent = take(calculation._torvelin_failure_sentence());
+  boxToCorrect = inputBoxes[calculation._torvelin_box_to_correct()];
+  errorBox.showModal();
+}
+
+// Back from the message, in the box to correct, its text ready to be typed over.
+let boxToCorrect = null;
+errorBox.addEventListener("close", () => {
+  boxToCorrect?.focus();
+  boxToCorrect?.select();
+  boxToCorrect = null;
+});
+document.getElementById("error-ok").addEventListener("click", () => errorBox.close());
+
+// ----- The form's own behaviour.
+button.addEventListener("click", press);
+// Enter in a box does not calculate: the form is never sent anywhere.
+form.addEventListener("submit", (event) => event.preventDefault());
+
+inputBoxes.forEach((box, i) => {
+  box.addEventListener("input", () => {
+    changed(i);
+    if (calculation) explain(box, readHint(i));
+  });
+});
+// A result's formula tells how the calculation formed the box's text, not what a user put there.
+resultBoxes.forEach((box) => box.addEventListener("input", () => explain(box, "")));
+
+for (const box of [...inputBoxes, ...resultBoxes]) {
+  box.addEventListener("keydown", (event) => {
+    if (event.key === "F1" && event.shiftKey) {
+      event.preventDefault();
+      showExplanation(box);
+    }
+  });
+  holdToExplain(box);
+}
+for (const box of inputBoxes)
+  markOf(box).addEventListener("click", () => {
+    if (shownExplanation === explanationOf(box)) closeExplanation();
+    else showExplanation(box);
+    box.focus();
+  });
+// Escape, another key or a click elsewhere closes an explanation.
+document.addEventListener("keydown", (event) => {
+  if (shownExplanation && !(event.key === "F1" && event.shiftKey) && event.key !== "Shift") {
+    if (event.key === "Escape") event.preventDefault();
+    closeExplanation();
+  }
+}, true);
+document.addEventListener("pointerdown", (event) => {
+  if (shownExplanation && !event.target.closest?.(".mark")) closeExplanation();
+}, true);
+
+// A finger that rests on a box shows its explanation, as Shift+F1 does.
+function holdToExplain(box) {
+  let timer = 0;
+  let from = null;
+  const cancel = () => { clearTimeout(timer); timer = 0; };
+  box.addEventListener("pointerdown", (event) => {
+    if (event.pointerType !== "touch") return;
+    from = { x: event.clientX, y: event.clientY };
+    cancel();
+    timer = setTimeout(() => { timer = 0; showExplanation(box); }, 500);
+  });
+  box.addEventListener("pointermove", (event) => {
+    if (timer && Math.hypot(event.clientX - from.x, event.clientY - from.y) > 10) cancel();
+  });
+  for (const type of ["pointerup", "pointercancel"]) box.addEventListener(type, cancel);
+}
+
+// The keypad's decimal key types the decimal point whatever the layout puts on it; so does the
+// separator key of a phone's keyboard of digits, which some layouts make a comma: text that
+// comes without the key of its character is the on-screen keyboard's.
+function typePoint(box) {
+  if (!document.execCommand("insertText", false, ".")) {
+    box.setRangeText(".", box.selectionStart, box.selectionEnd, "end");
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+  }
+}
+for (const box of inputBoxes) {
+  let keyed = null;
+  box.addEventListener("keydown", (event) => {
+    keyed = event.key;
+    if (event.code === "NumpadDecimal" && event.key !== "." && !event.ctrlKey && !event.altKey) {
+      event.preventDefault();
+      typePoint(box);
+    }
+  });
+  box.addEventListener("beforeinput", (event) => {
+    const fromKeyboardOfDigits = event.inputType === "insertText" && event.data === "," && keyed !== ",";
+    keyed = null;
+    if (fromKeyboardOfDigits) {
+      event.preventDefault();
+      typePoint(box);
+    }
+  });
+}
+
+// ----- An address that holds inputs fills the boxes with them, as typed, and calculates.
+const given = new URLSearchParams(location.search);
+if (symbols.some((symbol) => given.has(symbol))) {
+  inputBoxes.forEach((box, i) => {
+    const text = given.get(symbols[i]);
+    if (text !== null && text !== box.value) {
+      box.value = text;
+      changed(i);
+    }
+  });
+  press();
+}
+
+// ----- The module arrives.
+import("./torvelin.js")
+  .then((module) => module.default())
+  .then((loaded) => {
+    calculation = loaded;
+    for (const input of changedEarly.splice(0)) calculation._torvelin_changed(input);
+    inputBoxes.forEach((box, i) => explain(box, readHint(i)));
+    document.documentElement.dataset.calculation = "ready";
+    if (pressedEarly) {
+      pressedEarly = false;
+      press();
+    }
+  })
+  .catch(() => {
+    status.textContent = status.dataset.loadFailed;
+    status.hidden = false;
+  });
+
+// The files are kept for use without the network (service-worker.js).
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
