@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by windows-qt.sh and web-qt.sh: builds Qt, static and lean, from Debian's own qt6-base
+# Sourced by windows-qt.sh: builds Qt, static and lean, from Debian's own qt6-base
 # source with Debian's patches and then ours (scripts/qt-patches/EDITION/), into the cache outside
 # the tree. The folder is named by the source version and a hash of everything that shapes the
 # build, so a build is reused while those stay the same and made afresh when one of them changes.
@@ -7,7 +7,7 @@ qt_build_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$qt_build_root/scripts/cache.sh"
 source "$qt_build_root/scripts/qt-source.sh"
 
-# What both editions take: Core, Gui and Widgets, static, with Debian's Qt as the host tools (moc,
+# What the build takes: Core, Gui and Widgets, static, with Debian's Qt as the host tools (moc,
 # rcc, uic). No SQL, network, D-Bus, concurrent, XML, printing, ICU, Vulkan, PDF, session
 # manager, or image formats but PNG, which the icon is in.
 qt_shared_options=(

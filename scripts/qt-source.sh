@@ -5,7 +5,7 @@
 qt_source_version() {
     dsc=$(LC_ALL=C apt-get source --print-uris qt6-base 2>/dev/null | grep -o "qt6-base_[^' ]*\.dsc" | LC_ALL=C sort -V | tail -n1)
     [[ -n $dsc ]] || {
-        echo "$(basename "$0"): apt has no qt6-base source; scripts/install-deps.sh windows (or web) adds it" >&2
+        echo "$(basename "$0"): apt has no qt6-base source; scripts/install-deps.sh windows adds it" >&2
         exit 1
     }
     version=${dsc#qt6-base_}

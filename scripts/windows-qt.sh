@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/qt-build.sh"
 qt_toolchain=$root/cmake/windows/mingw-w64.cmake
 
-# Beside what both editions take: Test, and the Windows platform and style plugins; no OpenGL.
+# Beside what qt-build.sh takes: Test, and the Windows platform and style plugins; no OpenGL.
 options=(
     -DINPUT_opengl=no
     -DFEATURE_opengl=OFF

@@ -20,8 +20,8 @@ void ReportCalculationError(QWidget* window, const QString& heading, const QStri
     // Screen readers speak an alert by its name and description: the kind, then the sentence.
     box->setAccessibleName(heading);
     box->setAccessibleDescription(explanation);
-    // Shown with open(), not exec(): no nested event loop, which a browser's page cannot run
-    // without asyncify.
+    // Shown with open(), not exec(): no nested event loop, in which the window's own events would
+    // be handled out of turn.
     QObject::connect(box, &QDialog::finished, window, std::move(dismissed),
                      Qt::SingleShotConnection);
     box->open();

@@ -23,11 +23,6 @@ QMargins LikelyFrame(const QWidget* window) {
 QMargins FrameOf(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-#ifdef Q_OS_WASM
-    // In a page Qt draws the frames itself, and a window it draws none for has none.
-    if (handle)
-        return frame;
-#endif
     return frame.isNull() ? LikelyFrame(window) : frame;
 }
 
@@ -38,7 +33,7 @@ QRect AvailableArea(const QWidget* window) {
 
 // Lays the window out again when the room it has on its screen is other than it was laid out
 // for: once the window manager has framed it, when it moves to another screen, and when its
-// screen's area changes (a browser's page resized, a phone turned, its keyboard shown).
+// screen's area changes (a panel added, a screen's resolution changed).
 class ScreenKeeper : public QObject {
 public:
     ScreenKeeper(QWidget* window, std::function<void(QSize)> relayout)
