@@ -1,127 +1,414 @@
-// The web edition's cost beside a bare Qt for WebAssembly window built the same way: the bytes a
-// web server serves (raw, and as the .gz and .br siblings), and the time from navigation to the
-// window painted, in headless Chromium on localhost, on a first visit (empty caches).
-// Usage: node bench/web_size_paint.mjs [SITE] [BARE_SITE] [RUNS]
-//   (defaults: build/web/site, build/web/bench/bare_site, 5). Exits non-zero when it could not
-//   measure.
-import { readdirSync, statSync } from "node:fs";
+// The web edition as a phone on a slow network gets it: the bytes of a first visit, how soon the
+// first box takes a key and a press shows the results, the memory the page holds, and the same
+// times on a repeat visit with the network off, served by the service worker. Headless Chromium
+// under Lighthouse's mobile conditions: the CPU 4× slower, 150 ms round trip, 1.6 Mbit/s down and
+// 750 kbit/s up, a 390×844 touch screen at 1.75 device pixels to the CSS pixel; every run in a
+// browser context of its own (empty caches, no service worker).
+// Usage: node bench/web_size_paint.mjs [SITE] [RUNS]
+//   (defaults: build/web/site, after scripts/web.sh, and 5). A site without the form's boxes (a
+//   page that draws on a canvas, #screen) gets only its bytes, its memory and the time until its
+//   canvas is shown. Prints the medians, every run's figures and the goals, and whether each is
+//   met; exits non-zero only when it could not measure, or after LIMIT seconds (default: 60, and
+//   30 a run), which it says.
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchChromium, serve } from "../tests/web/browser.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
-const [site = path.join(root, "build/web/site"),
-       bare = path.join(root, "build/web/bench/bare_site"), runsText = "5"] = process.argv.slice(2);
+const [site = path.join(root, "build/web/site"), runsText = "5"] = process.argv.slice(2);
 const runs = Number(runsText);
-if (!(runs >= 1)) throw new Error(`RUNS must be a positive number, not ${runsText}`);
-
-// Served bytes: every file once, as it is and as its compressed sibling where there is one
-// (PNG has none: it is compressed already).
-function servedBytes(folder) {
-  const bytes = { raw: 0, gzip: 0, brotli: 0, files: 0 };
-  const names = readdirSync(folder); // throws for a folder that is not there
-  for (const name of names.filter((n) => !/\.(gz|br)$/.test(n))) {
-    const size = (file) => (names.includes(file) ? statSync(path.join(folder, file)).size : undefined);
-    bytes.raw += size(name);
-    bytes.gzip += size(`${name}.gz`) ?? size(name);
-    bytes.brotli += size(`${name}.br`) ?? size(name);
-    bytes.files += 1;
-  }
-  if (bytes.files === 0) throw new Error(`${folder} serves nothing`);
-  return bytes;
+if (!Number.isInteger(runs) || runs < 1) {
+  console.error(`web_size_paint: RUNS must be a positive whole number, not ${runsText}`);
+  process.exit(2);
+}
+const limit = Number(process.env.LIMIT ?? 60 + 30 * runs);
+if (!(limit > 0)) {
+  console.error(`web_size_paint: LIMIT must be a number of seconds, not ${process.env.LIMIT}`);
+  process.exit(2);
 }
 
-// Installed before the page's own scripts: notes, for the first frame whose WebGL drawing shows
-// the window painted (text drawn: dark pixels, not only a background), when its drawing began,
-// in milliseconds from the start of the navigation.
-function watchFirstPaint() {
-  let frameStart;
-  let checking = false;
-  const paintedIn = (gl) => {
-    const width = gl.drawingBufferWidth;
-    const height = gl.drawingBufferHeight;
-    const pixels = new Uint8Array(width * height * 4);
-    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-    let dark = 0;
-    for (let i = 0; i < pixels.length; i += 4)
-      if (pixels[i] + pixels[i + 1] + pixels[i + 2] < 3 * 96) ++dark;
-    return dark >= 20;
+// Lighthouse's mobile conditions, in the units of the DevTools protocol (bytes a second).
+const cpuSlowdown = 4;
+const network = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+                  uploadThroughput: 750e3 / 8, connectionType: "cellular4g" };
+const offline = { ...network, offline: true, connectionType: "none" };
+const screen = { width: 390, height: 844, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
+const waitLimit = 120000; // ms for any one thing awaited in the page
+
+// Goals: bytes in kB (10^3), memory in MB (10^6), times in s from the start of the navigation.
+const goals = { bytes: 150e3, key: 1.0, press: 1.5, memory: 8e6 };
+
+// What the site is: the form (its first box, #Text1) or a page that draws on a canvas (#screen);
+// and the files its service worker keeps, from its list in service-worker.js.
+function siteKind(folder) {
+  const page = readFileSync(path.join(folder, "index.html"), "utf8");
+  const kind = /\bid="Text1"/.test(page) ? "form" : /\bid="screen"/.test(page) ? "canvas" : null;
+  if (!kind) throw new Error(`${folder}/index.html has neither the form (#Text1) nor a canvas`);
+  const worker = readFileSync(path.join(folder, "service-worker.js"), "utf8");
+  const list = /^const files = (\[.*\]);$/m.exec(worker);
+  if (!list) throw new Error(`${folder}/service-worker.js names no files to keep`);
+  return { kind, kept: JSON.parse(list[1]) };
+}
+
+// Installed in every document of the page before its own scripts. Notes, in ms from the start of
+// the navigation (the document's time origin): a key that reached Text1 (its `input` event, the
+// key's character in the box), a click of Command1, Text6 given "314", #screen shown; and finds
+// the WebAssembly memories, whether the module exports its memory or is given one.
+function instrument() {
+  const noted = {};
+  const waiting = {};
+  const note = (what) => {
+    if (noted[what] !== undefined) return;
+    noted[what] = performance.now();
+    for (const resolve of waiting[what] ?? []) resolve(noted[what]);
   };
-  for (const proto of [WebGLRenderingContext.prototype, globalThis.WebGL2RenderingContext?.prototype]) {
-    if (!proto) continue;
-    for (const name of ["drawArrays", "drawElements"]) {
-      const draw = proto[name];
-      proto[name] = function (...args) {
-        const result = draw.apply(this, args);
-        if (window.firstPaint === undefined && !checking) {
-          frameStart ??= performance.now();
-          checking = true;
-          // After the rest of this frame's drawing, before the browser shows it.
-          queueMicrotask(() => {
-            checking = false;
-            if (paintedIn(this)) window.firstPaint = frameStart;
-            else frameStart = undefined;
-          });
-        }
+  const memories = new Set();
+  const { Memory, Instance } = WebAssembly;
+  const keepMemories = (instance) => {
+    for (const value of Object.values(instance.exports))
+      if (value instanceof Memory) memories.add(value);
+    return instance;
+  };
+  const keepResult = (result) =>
+    keepMemories(result instanceof Instance ? result : result.instance);
+  WebAssembly.Memory = new Proxy(Memory, {
+    construct(target, args, newTarget) {
+      const memory = Reflect.construct(target, args, newTarget);
+      memories.add(memory);
+      return memory;
+    },
+  });
+  WebAssembly.Instance = new Proxy(Instance, {
+    construct: (target, args, newTarget) =>
+      keepMemories(Reflect.construct(target, args, newTarget)),
+  });
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    if (original)
+      WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then((result) => {
+        keepResult(result);
         return result;
-      };
-    }
+      });
+  }
+
+  addEventListener("input", (event) => {
+    const box = event.target;
+    if (event.isTrusted && box.id === "Text1" && box.value.includes("7")) note("key");
+  }, true);
+  addEventListener("click", (event) => {
+    if (event.target.closest?.("#Command1")) note("click");
+  }, true);
+  // The page writes a result by setting the box's value, which no event tells.
+  const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
+  Object.defineProperty(HTMLInputElement.prototype, "value", {
+    ...value,
+    set(text) {
+      value.set.call(this, text);
+      if (this.id === "Text6" && text === "314") note("results");
+    },
+  });
+  new MutationObserver(() => {
+    if (document.getElementById("screen")?.style.display === "block") note("canvas");
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
+
+  Object.defineProperty(window, "webBench", {
+    value: {
+      noted,
+      // What is noted, once it is; an error after ms without it.
+      when: (what, ms) => noted[what] ?? new Promise((resolve, reject) => {
+        (waiting[what] ??= []).push(resolve);
+        setTimeout(() => reject(new Error(`no ${what} in ${ms / 1000} s`)), ms);
+      }),
+      wasmBytes: () => [...memories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0),
+    },
+  });
+}
+
+// The page's network traffic and its service worker's: the page's session attaches to every
+// worker as it starts (paused until its network is watched and throttled as the page's is), and
+// counts Network.loadingFinished's encodedDataLength (headers and body as they came over the
+// wire) of every request each of them makes: the page's own, the service worker's script, and
+// the files it fetches to keep (a 304 for those the page fetched already). Each is throttled on
+// its own: while the service worker's fetches overlap the page's, they do not share the link.
+class Traffic {
+  constructor(client) {
+    this.client = client;
+    this.sessions = [client];
+    this.conditions = network;
+    this.urls = new Map();
+    this.inFlight = new Set();
+    this.idle = [];
+    this.counted = [];
+    this.watch(client, "page");
+    client.on("Target.attachedToTarget", (event) => this.attached(event));
+  }
+
+  async start() {
+    await this.client.send("Network.enable");
+    await this.client.send("Network.emulateNetworkConditions", this.conditions);
+    await this.client.send("Target.setAutoAttach", { autoAttach: true, waitForDebuggerOnStart: true,
+                                                     flatten: true });
+  }
+
+  watch(session, who) {
+    const key = (event) => `${session.id()} ${event.requestId}`;
+    session.on("Network.requestWillBeSent", (event) => {
+      this.urls.set(key(event), event.request.url);
+      this.inFlight.add(key(event));
+    });
+    session.on("Network.loadingFinished", (event) => {
+      this.counted.push({ who, url: this.urls.get(key(event)), bytes: event.encodedDataLength });
+      this.ended(key(event));
+    });
+    session.on("Network.loadingFailed", (event) => this.ended(key(event)));
+  }
+
+  ended(key) {
+    this.inFlight.delete(key);
+    if (this.inFlight.size === 0) for (const resolve of this.idle.splice(0)) resolve();
+  }
+
+  async attached({ sessionId, targetInfo }) {
+    const session = this.client.connection().session(sessionId);
+    this.watch(session, targetInfo.type.replace("_", " "));
+    this.sessions.push(session);
+    // Sent together: a paused worker answers Network.enable only once it runs.
+    await Promise.all([session.send("Network.enable"),
+                       session.send("Network.emulateNetworkConditions", this.conditions),
+                       session.send("Runtime.runIfWaitingForDebugger")]).catch(() => {});
+  }
+
+  // Until no request is under way.
+  async settled() {
+    if (this.inFlight.size) await new Promise((resolve) => this.idle.push(resolve));
+  }
+
+  bytes() {
+    return this.counted.reduce((sum, request) => sum + request.bytes, 0);
+  }
+
+  async goOffline() {
+    this.conditions = offline;
+    await Promise.all(this.sessions.map((session) =>
+      session.send("Network.emulateNetworkConditions", offline).catch(() => {})));
   }
 }
 
-async function timeToPaint(browser, url) {
-  const context = await browser.createBrowserContext(); // empty caches, no service worker
+// A visit to url in the page, not waiting for its load: its navigation, and until the element of
+// the new document with that id exists (a mutation observer in the page).
+async function navigate(page, url, id) {
+  await page.evaluate(() => { window.webBenchLeft = true; });
+  const navigation = page.goto(url, { waitUntil: "load", timeout: waitLimit });
+  navigation.catch(() => {}); // awaited later; its error is the one thrown then
+  await page.waitForFunction(
+    (wanted) => !window.webBenchLeft && document.getElementById(wanted) !== null,
+    { polling: "mutation", timeout: waitLimit }, id);
+  return navigation;
+}
+
+// A key to the element with this id until it has the effect noted as `what` (a key in Text1, a
+// press of Command1 by Enter), in ms from the navigation's start. Each try gives the element
+// the focus, waiting in the page a frame at a time until it can take it (no busy loop: the page
+// goes on loading), and dispatches the key through the browser's input, as a keyboard does: the
+// page handles it when its main thread is free, and the protocol answers once it has, so each
+// try's effect is known when it returns. The time is the page's own, when it handled the key
+// that had the effect: when the box, or the button, first took a key. A key even on a touch
+// screen: a tap is answered before the page has seen it, and a missed one would never be told.
+async function keyUntil(page, id, key, what) {
+  for (let tries = 0; tries < 1000; ++tries) {
+    await page.evaluate(async (wanted, again) => {
+      if (again) await new Promise(requestAnimationFrame);
+      const element = document.getElementById(wanted);
+      for (;;) {
+        element.focus();
+        if (document.activeElement === element) return;
+        await new Promise(requestAnimationFrame);
+      }
+    }, id, tries > 0);
+    await page.keyboard.press(key);
+    const time = await page.evaluate((noted) => window.webBench.noted[noted], what);
+    if (time !== undefined) return time;
+  }
+  throw new Error(`${key} in #${id} had no effect in 1000 tries`);
+}
+
+// What each kind of visit measures, in ms from the navigation's start. A key shows in Text1; a
+// press of Command1 as soon as it is there (the page keeps it until the calculation has come)
+// shows the results, Text6 holding 314; the canvas is shown.
+const measures = {
+  async key(page, url) {
+    const loaded = await navigate(page, url, "Text1");
+    return { time: await keyUntil(page, "Text1", "7", "key"), loaded };
+  },
+  async press(page, url) {
+    const loaded = await navigate(page, url, "Command1");
+    await keyUntil(page, "Command1", "Enter", "click");
+    const time = await page.evaluate((ms) => window.webBench.when("results", ms), waitLimit);
+    return { time, loaded };
+  },
+  async canvas(page, url) {
+    const loaded = await navigate(page, url, "screen");
+    const time = await page.evaluate((ms) => window.webBench.when("canvas", ms), waitLimit);
+    return { time, loaded };
+  },
+};
+
+// Until the service worker controls the page and its cache holds every file it keeps.
+async function keptForOffline(page, kept) {
+  const cached = await page.evaluate(async () => {
+    const container = navigator.serviceWorker;
+    if (!container.controller)
+      await new Promise((resolve) =>
+        container.addEventListener("controllerchange", resolve, { once: true }));
+    const names = await caches.keys();
+    const requests = await Promise.all(names.map(async (name) => (await caches.open(name)).keys()));
+    return requests.flat().map((request) => new URL(request.url).pathname.slice(1));
+  });
+  const missing = kept.filter((file) => !cached.includes(file));
+  if (missing.length) throw new Error(`the service worker did not keep ${missing.join(", ")}`);
+}
+
+// The live JS heap of the page (Performance.getMetrics' JSHeapUsedSize after a garbage collection:
+// the page is not cross-origin isolated, so performance.measureUserAgentSpecificMemory is not
+// there) and its WebAssembly memories' size, which lies outside that heap.
+async function memory(client, page) {
+  await client.send("HeapProfiler.collectGarbage");
+  await client.send("Performance.enable");
+  const { metrics } = await client.send("Performance.getMetrics");
+  const heap = metrics.find((metric) => metric.name === "JSHeapUsedSize")?.value;
+  if (!(heap > 0)) throw new Error("Chromium gave no JSHeapUsedSize");
+  const wasm = await page.evaluate(() => window.webBench.wasmBytes());
+  if (!(wasm > 0)) throw new Error("the page made no WebAssembly memory that could be found");
+  return { heap, wasm };
+}
+
+// One visit of a kind in a browser context of its own: its time, its bytes and, after a press or
+// on a canvas page, its memory; on the form, again with the network off.
+async function visit(browser, url, kind, kept) {
+  const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    await page.evaluateOnNewDocument(watchFirstPaint);
-    await page.goto(url);
-    await page.waitForFunction(() => window.firstPaint !== undefined, { timeout: 120000 });
-    return await page.evaluate(() => window.firstPaint);
+    await page.setViewport(screen);
+    const client = await page.createCDPSession();
+    await client.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
+    const traffic = new Traffic(client);
+    await traffic.start();
+    await page.evaluateOnNewDocument(instrument);
+
+    const first = await measures[kind](page, url);
+    await first.loaded;
+    await keptForOffline(page, kept);
+    await traffic.settled();
+    const result = { time: first.time, bytes: traffic.bytes(), counted: [...traffic.counted] };
+    if (kind !== "key") result.memory = await memory(client, page);
+    if (kind === "canvas") return result;
+
+    // Opened again, with the network off: the site's address, as a reload would ask for it but
+    // without the inputs a press has put in the address (the page would calculate them at once).
+    await traffic.goOffline();
+    const again = await measures[kind](page, url);
+    await again.loaded;
+    await traffic.settled();
+    result.offline = again.time;
+    result.offlineBytes = traffic.bytes() - result.bytes;
+    return result;
   } finally {
     await context.close();
   }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const megabytes = (bytes) => (bytes / 1e6).toFixed(2).padStart(7) + " MB";
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
 
-async function main() {
-  const sites = { torvelin: site, "bare Qt window": bare };
-  const results = {};
-  const browser = await launchChromium();
-  try {
-    for (const [name, folder] of Object.entries(sites)) {
-      const bytes = servedBytes(folder);
-      const server = await serve(folder);
-      try {
-        await timeToPaint(browser, server.url); // warm-up: the browser's own start, not the page's
-        const times = [];
-        for (let i = 0; i < runs; ++i) times.push(await timeToPaint(browser, server.url));
-        results[name] = { bytes, times };
-      } finally {
-        await server.stop();
-      }
-    }
-  } finally {
-    await browser.close();
-  }
-
-  console.log(`Served bytes and navigation to the window painted (median of ${runs} first visits, ` +
-              "headless Chromium, localhost, 1280×800)");
-  console.log("                      raw        gzip      brotli   painted");
-  for (const [name, { bytes, times }] of Object.entries(results))
-    console.log(`${name.padEnd(15)} ${megabytes(bytes.raw)} ${megabytes(bytes.gzip)} ` +
-                `${megabytes(bytes.brotli)}   ${(median(times) / 1000).toFixed(2)} s` +
-                `   (runs: ${times.map((t) => (t / 1000).toFixed(2)).join(", ")})`);
-  const [ours, floor] = [results.torvelin, results["bare Qt window"]];
-  const ratio = (a, b) => (a / b).toFixed(2).padStart(9) + "×";
-  console.log(`${"ratio".padEnd(15)} ${ratio(ours.bytes.raw, floor.bytes.raw)}  ` +
-              `${ratio(ours.bytes.gzip, floor.bytes.gzip)}  ${ratio(ours.bytes.brotli, floor.bytes.brotli)}` +
-              `   ${(median(ours.times) / median(floor.times)).toFixed(2)}×`);
+// One line: the median, the goal and whether it is met, then every run's figure.
+function line(name, values, unit, scale, digits, goal) {
+  const shown = (value) => (value / scale).toFixed(digits);
+  const middle = median(values);
+  const goalText = goal === undefined ? "" :
+    `goal ≤ ${shown(goal)} ${unit}: ${middle <= goal ? "met" : "NOT MET"}`;
+  return `  ${name.padEnd(33)} ${shown(middle).padStart(7)} ${unit.padEnd(3)} ` +
+         `${goalText.padEnd(26)} (runs: ${values.map(shown).join(", ")})`;
 }
 
+const kB = (name, values, goal) => line(name, values, "kB", 1e3, 1, goal);
+const MB = (name, values, goal) => line(name, values, "MB", 1e6, 2, goal);
+const seconds = (name, values, goal) => line(name, values, "s", 1e3, 2, goal && goal * 1e3);
+
+function report(kind, results) {
+  const first = results[kind === "form" ? "press" : "canvas"];
+  console.log(`${site}: median of ${runs} run${runs > 1 ? "s" : ""}; Chromium headless, the CPU ` +
+              `${cpuSlowdown}× slower, ${network.latency} ms round trip, ` +
+              `${(network.downloadThroughput * 8 / 1e6).toFixed(1)} Mbit/s down, ` +
+              `${(network.uploadThroughput * 8 / 1e3).toFixed(0)} kbit/s up, ` +
+              `${screen.width}×${screen.height} touch screen at ${screen.deviceScaleFactor}`);
+  console.log("transferred: encodedDataLength of every request of the page and of its service " +
+              "worker (its script, the files it keeps); the JS heap live, after a garbage " +
+              "collection; kB = 1000 bytes, MB = 10^6; times from the navigation's start");
+  console.log("first visit, empty caches");
+  console.log(kB("transferred", first.map((r) => r.bytes), goals.bytes));
+  if (kind === "form") {
+    console.log(seconds("first box takes a key", results.key.map((r) => r.time), goals.key));
+    console.log(seconds("a press shows the results", first.map((r) => r.time), goals.press));
+  } else {
+    console.log(seconds("canvas shown", first.map((r) => r.time)));
+  }
+  console.log(MB("JS heap + WebAssembly memory",
+                 first.map((r) => r.memory.heap + r.memory.wasm), goals.memory));
+  console.log(MB("  JS heap (JSHeapUsedSize)", first.map((r) => r.memory.heap)));
+  console.log(MB("  WebAssembly memory buffers", first.map((r) => r.memory.wasm)));
+  if (kind === "form") {
+    console.log("repeat visit, the network off, served by the service worker");
+    console.log(kB("transferred", first.map((r) => r.offlineBytes)));
+    console.log(seconds("first box takes a key", results.key.map((r) => r.offline), goals.key));
+    console.log(seconds("a press shows the results", first.map((r) => r.offline), goals.press));
+  } else {
+    console.log("no form (#Text1): no key, no press and no repeat visit measured");
+  }
+  // What the bytes are, as the first run counted them.
+  for (const who of new Set(first[0].counted.map((request) => request.who))) {
+    const requests = first[0].counted.filter((request) => request.who === who);
+    console.log(`counted from the ${who} (first run): ` + requests.map((request) =>
+      `${new URL(request.url).pathname} ${(request.bytes / 1e3).toFixed(1)}`).join(", ") + " kB");
+  }
+}
+
+async function main() {
+  const { kind, kept } = siteKind(site);
+  const visits = kind === "form" ? ["key", "press"] : ["canvas"];
+  const results = Object.fromEntries(visits.map((name) => [name, []]));
+  const server = await serve(site);
+  let browser;
+  const stop = async () => {
+    await browser?.close().catch(() => {});
+    await server.stop();
+  };
+  const timer = setTimeout(async () => {
+    stopped = true;
+    console.error(`web_size_paint: stopped after ${limit} s, the time it is given`);
+    await stop();
+    process.exit(1);
+  }, limit * 1000);
+  try {
+    browser = await launchChromium();
+    // Unmeasured: the browser's own start, not the page's.
+    await visit(browser, server.url, visits.at(-1), kept);
+    for (let run = 0; run < runs; ++run)
+      for (const name of visits) results[name].push(await visit(browser, server.url, name, kept));
+  } finally {
+    clearTimeout(timer);
+    await stop();
+  }
+  report(kind, results);
+}
+
+// Once the time limit has stopped it, what fails after is only the browser closed under it.
+let stopped = false;
 main().catch((error) => {
+  if (stopped) return;
   console.error(`web_size_paint: could not measure: ${error.message}`);
   process.exit(1);
 });
