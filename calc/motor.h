@@ -20,30 +20,25 @@ inline constexpr double kFrequencyFactor = 6.28;
 
 using ResultSink = std::function<void(Output, const std::string&)>;
 
-/// Why a run stopped.
-struct Failure {
-    ErrorKind kind;
-    /// The parameters whose values the failed check rests on, the one it rests on most directly
-    /// first: those a user may correct to get past it.
-    std::vector<Input> restsOn;
-};
-
-/// What one run gave: the results it reached, the values it formed as far as it got, and why it
-/// stopped if it did.
-struct Outcome {
+/// What one run reached: the results and why it stopped if it did, all that a caller that does
+/// not explain the run needs.
+struct Results {
     /// ω, M and Mc in the order of Output; a run that failed has only those before its failed
     /// check.
-    std::array<std::optional<std::int16_t>, 3> results;
-    Progress progress{};
-    std::optional<Failure> failure; ///< nothing when the run completed
-};
-
-/// What one run gave, for a caller that does not explain it: the results it reached and why it
-/// stopped if it did, without the values formed on the way.
-struct Results {
-    /// ω, M and Mc in the order of Output, as in Outcome.
     std::array<std::optional<std::int16_t>, 3> values;
     std::optional<ErrorKind> failure; ///< nothing when the run completed
+
+    friend bool operator==(const Results&, const Results&) = default;
+};
+
+/// What one run reached, with what explains it: the values it formed as far as it got and, when
+/// a check failed, what that check rests on.
+struct Outcome {
+    Results results;
+    Progress progress{};
+    /// The parameters whose values the failed check rests on, the one it rests on most directly
+    /// first: those a user may correct to get past it. Empty when the run completed.
+    std::vector<Input> restsOn;
 };
 
 /// @brief Works out the rotor's angular speed, the motor's torque and the static load torque,
