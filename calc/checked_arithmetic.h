@@ -35,14 +35,4 @@ inline Checked<double> TryQuotient(double dividend, double divisor) {
     return Passed(quotient);
 }
 
-/// @brief TryProduct, its failure raised as a CalculationError.
-inline std::int16_t CheckedProduct(std::int16_t left, std::int16_t right) {
-    return ValueOrThrow(TryProduct(left, right));
-}
-
-/// @brief TryQuotient, its failure raised as a CalculationError.
-inline double CheckedQuotient(double dividend, double divisor) {
-    return ValueOrThrow(TryQuotient(dividend, divisor));
-}
-
 } // namespace calc

@@ -182,10 +182,9 @@ Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress)
 
 Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
     Outcome outcome;
-    const Results results = RunAll(texts, outcome.progress);
-    outcome.results = results.values;
-    if (results.failure)
-        outcome.failure = Failure{*results.failure, InputsTheCheckRestsOn(outcome.progress)};
+    outcome.results = RunAll(texts, outcome.progress);
+    if (outcome.results.failure)
+        outcome.restsOn = InputsTheCheckRestsOn(outcome.progress);
     return outcome;
 }
 

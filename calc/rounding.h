@@ -25,9 +25,4 @@ inline Checked<std::int16_t> TryRound(double value) {
     return Passed(static_cast<std::int16_t>(rounded));
 }
 
-/// @brief TryRound, its failure raised as a CalculationError.
-inline std::int16_t RoundToInteger(double value) {
-    return ValueOrThrow(TryRound(value));
-}
-
 } // namespace calc

@@ -30,7 +30,7 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
     const calc::Outcome outcome = calc::Evaluate(texts);
     // As the window shows them: the results reached, none after an error.
     std::string results;
-    for (const std::optional<std::int16_t> result : outcome.results) {
+    for (const std::optional<std::int16_t> result : outcome.results.values) {
         if (!result)
             continue;
         if (!results.empty())
@@ -45,14 +45,14 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
     if (!written)
         std::fprintf(diagnostics, "torvelin-cli: %s\n",
                      words::OutputNotWritten(std::strerror(errno)).c_str());
-    if (const auto& failure = outcome.failure) {
+    if (const std::optional<calc::ErrorKind> failure = outcome.results.failure) {
         const std::string sentence =
-            words::FailureSentence(outcome.progress, words::CaptionOf(failure->restsOn.front()));
-        const std::string_view heading = words::ErrorHeading(failure->kind);
+            words::FailureSentence(outcome.progress, words::CaptionOf(outcome.restsOn.front()));
+        const std::string_view heading = words::ErrorHeading(*failure);
         std::fprintf(diagnostics, "torvelin-cli: %.*s %s\n", static_cast<int>(heading.size()),
                      heading.data(), sentence.c_str());
-        return failure->kind == calc::ErrorKind::Overflow ? ExitStatus::Overflow
-                                                          : ExitStatus::DivisionByZero;
+        return *failure == calc::ErrorKind::Overflow ? ExitStatus::Overflow
+                                                     : ExitStatus::DivisionByZero;
     }
     return written ? ExitStatus::Success : ExitStatus::BadInputOrOutput;
 }

@@ -18,7 +18,7 @@ namespace {
 std::array<ResultShown, 3> ResultsOf(const calc::Outcome& outcome) {
     std::array<ResultShown, 3> results;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (const auto result = outcome.results[i]) {
+        if (const auto result = outcome.results.values[i]) {
             results[i].text = words::Integer(*result);
             results[i].formula = words::KeptTogether(
                 words::FormulaOf(static_cast<calc::Output>(i), outcome.progress));
@@ -28,9 +28,9 @@ std::array<ResultShown, 3> ResultsOf(const calc::Outcome& outcome) {
 }
 
 FailureShown FailureOf(const calc::Outcome& outcome, const EditOrder& edits) {
-    const calc::Input toCorrect = edits.BoxToCorrect(outcome.failure->restsOn);
+    const calc::Input toCorrect = edits.BoxToCorrect(outcome.restsOn);
     return {
-        words::ErrorHeading(outcome.failure->kind),
+        words::ErrorHeading(*outcome.results.failure),
         words::KeptTogether(words::FailureSentence(outcome.progress, words::CaptionOf(toCorrect))),
         toCorrect};
 }
@@ -43,7 +43,7 @@ Shown Press(const std::array<std::string_view, 5>& texts, const EditOrder& edits
     shown.results = ResultsOf(outcome);
     for (std::size_t i = 0; i < texts.size(); ++i)
         shown.hints[i] = words::ReadHint(texts[i]);
-    if (outcome.failure) {
+    if (outcome.results.failure) {
         shown.failure = FailureOf(outcome, edits);
         return shown;
     }

@@ -2,7 +2,8 @@
 // behaviour" it checks that a text reads as strtod reads the same text with its blanks taken out,
 // that Evaluate reaches its results in order, that EvaluateResults (whose reading of short whole
 // numbers is its own) reaches the same, that Calculate writes them as plain 16-bit integers, and
-// that a failed run names the parameters its failed check rests on, each one of the five, once.
+// that a failed run names the parameters its failed check rests on, each one of the five, once,
+// and a completed run none.
 #include "calc/integer_text.h"
 #include "calc/motor.h"
 #include "calc/number_from_text.h"
@@ -98,17 +99,17 @@ void CheckCalculate(std::string_view bytes) {
         data = cut == std::string_view::npos ? std::string_view() : data.substr(cut + 1);
     }
     const calc::Outcome outcome = calc::Evaluate(texts);
+    const auto& results = outcome.results.values;
+    const std::optional<calc::ErrorKind> failure = outcome.results.failure;
     std::size_t reached = 0;
-    while (reached < outcome.results.size() && outcome.results[reached])
+    while (reached < results.size() && results[reached])
         ++reached;
-    for (std::size_t i = reached; i < outcome.results.size(); ++i)
-        if (outcome.results[i])
+    for (std::size_t i = reached; i < results.size(); ++i)
+        if (results[i])
             Fail("a result after one not reached", bytes);
-    if (outcome.failure ? reached > 2 : reached != 3)
+    if (failure ? reached > 2 : reached != 3)
         Fail("wrong number of results for the outcome", bytes);
-    const calc::Results lean = calc::EvaluateResults(texts);
-    if (lean.values != outcome.results ||
-        lean.failure != (outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt))
+    if (calc::EvaluateResults(texts) != outcome.results)
         Fail("EvaluateResults and Evaluate reached different results", bytes);
     std::size_t writes = 0;
     bool thrown = false;
@@ -118,20 +119,23 @@ void CheckCalculate(std::string_view bytes) {
                 Fail("result written out of order", text);
             if (!IsPlainInteger(text))
                 Fail("result is not a plain 16-bit integer", text);
-            if (!outcome.results[writes] || text != calc::IntegerToText(*outcome.results[writes]))
+            if (!results[writes] || text != calc::IntegerToText(*results[writes]))
                 Fail("Calculate wrote another result than Evaluate gave", text);
             ++writes;
         });
     } catch (const calc::CalculationError& error) {
         thrown = true;
-        if (!outcome.failure || error.kind() != outcome.failure->kind)
+        if (error.kind() != failure)
             Fail("Calculate raised another error than Evaluate gave", bytes);
     }
-    if (writes != reached || thrown != outcome.failure.has_value())
+    if (writes != reached || thrown != failure.has_value())
         Fail("Calculate and Evaluate reached different results", bytes);
-    if (!outcome.failure)
+    const std::vector<calc::Input>& restsOn = outcome.restsOn;
+    if (!failure) {
+        if (!restsOn.empty())
+            Fail("a completed run names parameters to correct", bytes);
         return;
-    const std::vector<calc::Input>& restsOn = outcome.failure->restsOn;
+    }
     if (restsOn.empty())
         Fail("a failed run names no parameter to correct", bytes);
     for (std::size_t i = 0; i < restsOn.size(); ++i) {

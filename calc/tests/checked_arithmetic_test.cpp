@@ -21,7 +21,7 @@ class CheckedProductTest : public testing::TestWithParam<ProductCase> {};
 
 TEST_P(CheckedProductTest, NeverWrapsOrSaturates) {
     const ProductCase& c = GetParam();
-    EXPECT_EQ(OutcomeOf([&] { return calc::CheckedProduct(c.left, c.right); }), c.expected);
+    EXPECT_EQ(OutcomeOfCheck(calc::TryProduct(c.left, c.right)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ class CheckedQuotientTest : public testing::TestWithParam<QuotientCase> {};
 
 TEST_P(CheckedQuotientTest, ReportsTheDivisionsExceptions) {
     const QuotientCase& c = GetParam();
-    EXPECT_EQ(OutcomeOf([&] { return calc::CheckedQuotient(c.dividend, c.divisor); }), c.expected);
+    EXPECT_EQ(OutcomeOfCheck(calc::TryQuotient(c.dividend, c.divisor)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,10 +41,9 @@ TEST_P(FailureTest, NamesTheStepAndTheInputsItRestsOn) {
     const FailureCase& c = GetParam();
     const auto texts = Example(c.changes);
     const Outcome outcome = calc::Evaluate(texts);
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->kind, c.kind);
+    EXPECT_EQ(outcome.results.failure, c.kind);
     EXPECT_EQ(outcome.progress.step, c.step);
-    EXPECT_EQ(outcome.failure->restsOn, c.restsOn);
+    EXPECT_EQ(outcome.restsOn, c.restsOn);
     // The throwing form stops with the same kind.
     try {
         calc::Calculate(texts, [](auto, const auto&) {});
@@ -138,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Evaluate, ACompletedRunHasNoFailureAndEveryValue) {
     const Outcome outcome = calc::Evaluate(Example({}));
-    EXPECT_FALSE(outcome.failure);
-    EXPECT_EQ(outcome.results, (std::array<std::optional<std::int16_t>, 3>{314, 163, 3}));
+    EXPECT_FALSE(outcome.results.failure);
+    EXPECT_TRUE(outcome.restsOn.empty());
+    EXPECT_EQ(outcome.results.values, (std::array<std::optional<std::int16_t>, 3>{314, 163, 3}));
     const calc::Progress& p = outcome.progress;
     EXPECT_EQ(p.rotorSpeed.product, 50 * 6.28);
     EXPECT_EQ(p.rotorSpeed.quotient, 50 * 6.28);
@@ -156,7 +156,7 @@ TEST(Evaluate, ACompletedRunHasNoFailureAndEveryValue) {
 // before and after its rounding, the exact product that left the range.
 TEST(Evaluate, KeepsTheValuesAsTheCalculationHadThem) {
     const Outcome denominator = calc::Evaluate(Example({{Frequency, "50.4"}, {Reactance, "52.6"}}));
-    ASSERT_TRUE(denominator.failure);
+    ASSERT_TRUE(denominator.results.failure);
     EXPECT_EQ(denominator.progress.rounded, (std::array<std::int16_t, 5>{50, 1, 370, 53, 1000}));
     EXPECT_EQ(denominator.progress.read[0], 50.4);
     EXPECT_EQ(denominator.progress.read[3], 52.6);

@@ -74,22 +74,21 @@ TEST_P(CalculateTest, WritesResultsInOrderUntilAnError) {
 TEST_P(CalculateTest, EvaluateReachesTheSameResults) {
     const MotorCase& c = GetParam();
     const calc::Outcome outcome = calc::Evaluate(Views(c.texts));
-    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-        const std::optional<std::int16_t> result = outcome.results[i];
+    for (std::size_t i = 0; i < outcome.results.values.size(); ++i) {
+        const std::optional<std::int16_t> result = outcome.results.values[i];
         ASSERT_EQ(result.has_value(), i < c.results.size()) << "result " << i;
         if (result) {
             EXPECT_EQ(calc::IntegerToText(*result), c.results[i]) << "result " << i;
         }
     }
-    EXPECT_EQ(outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt, c.error);
+    EXPECT_EQ(outcome.results.failure, c.error);
 }
 
 void ExpectEvaluateResultsAsEvaluate(const std::array<std::string, 5>& texts) {
     const calc::Outcome outcome = calc::Evaluate(Views(texts));
     const calc::Results results = calc::EvaluateResults(Views(texts));
-    EXPECT_EQ(results.values, outcome.results);
-    EXPECT_EQ(results.failure,
-              outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt);
+    EXPECT_EQ(results.values, outcome.results.values);
+    EXPECT_EQ(results.failure, outcome.results.failure);
 }
 
 // EvaluateResults, which keeps nothing else, gives what Evaluate gives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculation_error.h"
+#include "calc/checked.h"
 
 #include <optional>
 #include <type_traits>
@@ -23,6 +24,13 @@ template <typename F> auto OutcomeOf(F&& operation) {
     } catch (const calc::CalculationError& e) {
         return Result{e.kind()};
     }
+}
+
+// What a check gives, as an operation's outcome: the value that passed, or why it failed.
+template <typename T> Outcome<T> OutcomeOfCheck(const calc::Checked<T>& checked) {
+    if (checked.failed)
+        return checked.fault;
+    return checked.value;
 }
 
 // The kind of error in an outcome; nothing when the operation succeeded.

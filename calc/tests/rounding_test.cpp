@@ -21,7 +21,7 @@ class RoundToIntegerTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToIntegerTest, RoundsHalfToEvenWithinRange) {
     const RoundCase& c = GetParam();
-    EXPECT_EQ(OutcomeOf([&] { return calc::RoundToInteger(c.value); }), c.expected);
+    EXPECT_EQ(OutcomeOfCheck(calc::TryRound(c.value)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,19 +41,22 @@ TEST_P(OutcomeWordsTest, TellsTheRunsHintsFormulasAndFailure) {
     const calc::Outcome outcome = calc::Evaluate(c.texts);
     for (std::size_t i = 0; i < c.texts.size(); ++i)
         EXPECT_EQ(words::ReadHint(c.texts[i]), c.hints[i]) << "box " << i;
-    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-        ASSERT_EQ(outcome.results[i].has_value(), i < c.formulas.size()) << "result " << i;
-        if (outcome.results[i]) {
+    const auto& results = outcome.results.values;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        ASSERT_EQ(results[i].has_value(), i < c.formulas.size()) << "result " << i;
+        if (results[i]) {
             EXPECT_EQ(words::FormulaOf(static_cast<calc::Output>(i), outcome.progress),
                       c.formulas[i]);
         }
     }
-    ASSERT_EQ(outcome.failure.has_value(), !c.heading.empty());
-    if (outcome.failure) {
-        EXPECT_EQ(words::ErrorHeading(outcome.failure->kind), c.heading);
-        EXPECT_EQ(words::FailureSentence(outcome.progress,
-                                         words::CaptionOf(outcome.failure->restsOn.front())),
-                  c.sentence);
+    const std::optional<calc::ErrorKind> failure = outcome.results.failure;
+    ASSERT_EQ(failure.has_value(), !c.heading.empty());
+    if (failure) {
+        EXPECT_EQ(words::ErrorHeading(*failure), c.heading);
+        ASSERT_FALSE(outcome.restsOn.empty());
+        EXPECT_EQ(
+            words::FailureSentence(outcome.progress, words::CaptionOf(outcome.restsOn.front())),
+            c.sentence);
     }
 }
 
