@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The web build, on Debian 12: builds (or reuses) GoogleTest for WebAssembly in a cache outside
 # the tree, builds the page and its calculation with the `web` preset (Debian's emscripten),
-# runs the calculation's tests under node and the page's tests in headless Chromium, and leaves
-# in build/web/site/ exactly the files a web server serves. Needs nothing but Debian 12 and sudo
-# (or root).
+# runs the calculation's tests under node, the page's tests in headless Chromium and what the
+# screen reader Orca says of the page in Chromium on an X server, and leaves in build/web/site/
+# exactly the files a web server serves. Needs nothing but Debian 12 and sudo (or root).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/cache.sh"
 
-bash "$root/scripts/install-deps.sh" core web serve
+bash "$root/scripts/install-deps.sh" core web serve a11y
 # Debian's npm conflicts with a Node.js that brings its own.
 command -v npm >/dev/null || bash "$root/scripts/install-deps.sh" npm
 

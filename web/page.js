@@ -99,14 +99,19 @@ function press() {
   errorBox.showModal();
 }
 
-// Back from the message, in the box to correct, its text ready to be typed over.
+// Back from the message, in the box to correct, its text ready to be typed over; in the task
+// that closes it, since closing gives the focus back to the button first, and a screen reader
+// that is told of that before a later task moves it names the button before the box.
 let boxToCorrect = null;
-errorBox.addEventListener("close", () => {
+function backToBoxToCorrect() {
+  errorBox.close();
   boxToCorrect?.focus();
   boxToCorrect?.select();
   boxToCorrect = null;
-});
-document.getElementById("error-ok").addEventListener("click", () => errorBox.close());
+}
+document.getElementById("error-ok").addEventListener("click", backToBoxToCorrect);
+// Escape: closed here, before the browser would close it.
+errorBox.addEventListener("cancel", backToBoxToCorrect);
 
 // ----- The form's own behaviour.
 button.addEventListener("click", press);

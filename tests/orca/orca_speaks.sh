@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# What the screen reader Orca says while a user works PROGRAM from the keyboard as each SCENARIO
-# tells. Each scenario runs in a session made for it: an X server with openbox and the US
-# keyboard layout, a D-Bus session with the accessibility bus, and a home of its own, so that
-# nothing of the user's settings is read or changed. Orca logs every utterance, with or without
-# a speech synthesizer; the steps wait for those lines, each within a deadline, and each session
-# has a time limit. A scenario that fails prints the last utterances, and the exit status is
-# then 1. Nothing started here outlives its session: each has a process group of its own, ended
-# at its close.
+# What the screen reader Orca says while a user works PROGRAM (run with its ARGs, if any) from
+# the keyboard as each SCENARIO tells. Each scenario runs in a session made for it: an X server
+# with openbox and the US keyboard layout, a D-Bus session with the accessibility bus, and a home
+# of its own, so that nothing of the user's settings is read or changed. Orca logs every
+# utterance, with or without a speech synthesizer; the steps wait for those lines, each within a
+# deadline, and each session has a time limit. A scenario that fails prints the last utterances,
+# and the exit status is then 1. Nothing started here outlives its session: each has a process
+# group of its own, ended at its close.
 # Usage: orca_speaks.sh PROGRAM SCENARIO...
+#        orca_speaks.sh PROGRAM [ARG...] -- SCENARIO...
+# PROGRAM runs in the session's X server, session bus and home, in a folder of its own (so a
+# path among its ARGs is absolute), and has to run until it is ended with TERM; it may be a
+# script that starts what is tested (page_in_chromium.sh SITE).
 #
 # SCENARIO is a bash file of steps, run in order:
 #   window TITLE        waits until the window titled TITLE is active for Orca
@@ -15,7 +19,9 @@
 #   type TEXT           types TEXT
 #   expect REGEX        waits until an utterance since the last window, key or type matches
 #   expect_focus REGEX  waits for the first move of focus since then to a control of the
-#                       window, and fails unless what Orca says of that control matches
+#                       window, and fails unless what Orca says of that control matches: all
+#                       it says for the move, with a space between utterances (in a web
+#                       page what the focus enters comes first: "main content form ...")
 # REGEX is an extended regular expression. ORCA_SPEAKS_LOGS=DIR keeps Orca's whole debug log of
 # each scenario there, as NAME.log.
 set -euo pipefail
@@ -43,10 +49,22 @@ print_speech_tail() { # log
 
 # ----- Outside the sessions: the time limit, and the end of everything a session started.
 if [[ ${1:-} != --session ]]; then
-    (($# >= 2)) || { echo "usage: orca_speaks.sh PROGRAM SCENARIO..." >&2; exit 2; }
-    program=$(realpath "$1")
+    usage="usage: orca_speaks.sh PROGRAM [ARG... --] SCENARIO..."
+    (($# >= 2)) || { echo "$usage" >&2; exit 2; }
+    program=("$(realpath "$1")")
     shift
-    [[ -x $program ]] || { echo "orca_speaks: $program is no program" >&2; exit 2; }
+    [[ -x ${program[0]} ]] || { echo "orca_speaks: ${program[0]} is no program" >&2; exit 2; }
+    # The program's arguments, up to --, where there is one.
+    for arg in "$@"; do
+        [[ $arg == -- ]] || continue
+        while [[ $1 != -- ]]; do
+            program+=("$1")
+            shift
+        done
+        shift
+        break
+    done
+    (($# >= 1)) || { echo "$usage" >&2; exit 2; }
     scenarios=()
     for scenario in "$@"; do
         [[ -r $scenario ]] || { echo "orca_speaks: cannot read $scenario" >&2; exit 2; }
@@ -84,7 +102,7 @@ if [[ ${1:-} != --session ]]; then
         # setsid gives the session a process group of its own, which end_session ends as a
         # whole. In the background, so that a signal to this script is taken at once.
         timeout --kill-after=10 "$time_limit" \
-            setsid bash "$0" --session "$work" "$program" "$scenario" &
+            setsid bash "$0" --session "$work" "$scenario" "${program[@]}" &
         timeout_pid=$!
         status=0
         wait "$timeout_pid" || status=$?
@@ -104,8 +122,8 @@ fi
 
 # ----- Inside the session.
 work=$2
-program=$3
-scenario=$4
+scenario=$3
+program=("${@:4}")
 log=$work/orca.log
 read -r -a own_stat <"/proc/$$/stat"
 echo "${own_stat[4]}" >"$work/group" # the process group, which setsid made for the session
@@ -186,7 +204,7 @@ wait_while_running "$orca_pid" 60 orca_ready || status=$?
 ((status != 2)) || fail "Orca did not start: $ended_how; it said: $(tail -n 5 "$work/orca.out")"
 ((status != 1)) || fail "Orca did not say it was on within 60 s: $(tail -n 5 "$work/orca.out")"
 
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
+(cd "$work" && exec "${program[@]}") >"$work/program.log" 2>&1 &
 program_pid=$!
 started "$program_pid" "the program"
 
@@ -220,14 +238,27 @@ spoken() { # regex
     both_alive
     found=$(utterances "$log" "$((mark + 1))" | cut -f 2- | grep -E -m 1 -- "$1")
 }
-# The first move to a control, with what Orca said of it: the utterance that follows the move.
+# What Orca said for the move of its focus on line FIRST: the utterances up to the line its event
+# manager writes once it has handled the event, one after another with a space between. In a web
+# page they begin with what the focus enters (a landmark, a form), and the control follows.
+# Fails while the event is still being handled.
+said_of_move() { # first
+    awk -v first="$1" '
+        NR < first { next }
+        / - EVENT MANAGER: locusOfFocus: / { done = 1; exit }
+        sub(/^[0-9:.]+ - SPEECH OUTPUT: \047/, "") {
+            sub(/\047( voice=[a-z]+)? ?\{.*$/, "")
+            said = said (said == "" ? "" : " ") $0
+        }
+        END { print said; exit !done }' "$log"
+}
+# The first move to a control, with what Orca said of it.
 control_focused() {
     both_alive
     found=$(focus_moves "$((mark + 1))" | grep -v -E ' to \[(frame|dialog|alert|window) \|' |
         head -n 1)
     [[ -n $found ]] || return 1
-    said=$(utterances "$log" "${found%%$'\t'*}" | head -n 1 | cut -f 2-)
-    [[ -n $said ]]
+    said=$(said_of_move "${found%%$'\t'*}")
 }
 
 window() {
