@@ -3,7 +3,7 @@
 // Usage: node scripts/web-screenshot.mjs [SITE] [OUTPUT_DIR]  (build/web/site, docs)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchChromium, openPage, press, serve, waitForForm } from "../tests/web/browser.mjs";
+import { close, desktop, launchChromium, open, phone, serve } from "../tests/web/browser.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const [site = path.join(root, "build/web/site"), out = path.join(root, "docs")] =
@@ -12,19 +12,14 @@ const [site = path.join(root, "build/web/site"), out = path.join(root, "docs")] 
 const server = await serve(site);
 const browser = await launchChromium();
 try {
-  const desktop = await openPage(browser, server.url, { width: 1280, height: 800 });
-  await waitForForm(desktop);
-  await press(desktop, "Tab", 3);
-  await desktop.keyboard.press("Space");
-  await press(desktop, "Tab", 3); // the focus on the first result, as after reading it
-  await desktop.screenshot({ path: path.join(out, "web-1280x800.png") });
-
-  const phone = await openPage(browser, server.url,
-                               { width: 390, height: 844, isMobile: true, hasTouch: true });
-  await waitForForm(phone);
-  await press(phone, "Tab", 3);
-  await phone.keyboard.press("Space");
-  await phone.screenshot({ path: path.join(out, "web-390x844.png") });
+  for (const [viewport, file] of [[desktop, "web-1280x800.png"], [phone, "web-390x844.png"]]) {
+    const page = await open(browser, server.url, viewport);
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab"); // «Вычислить»
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("Text6").value !== "");
+    await page.screenshot({ path: path.join(out, file) });
+    await close(page);
+  }
 } finally {
   await browser.close();
   await server.stop();
