@@ -1,6 +1,6 @@
-// Serves a site folder as it is deployed (nginx, scripts/web-serve.sh) and drives it in
-// headless Chromium as a user would: keys, text that arrives without key presses, the
-// clipboard, the network. Used by the page's tests and by bench/web_size_paint.mjs.
+// Serves a site folder as it is deployed (nginx, scripts/web-serve.sh) and drives the page in
+// headless Chromium as a user would: by its fields, its keys and what the accessibility tree
+// says of them. Used by the page's tests and by bench/web_size_paint.mjs.
 import { execFileSync, spawn } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
@@ -10,6 +10,10 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 const isRoot = process.getuid?.() === 0;
+
+// Long enough for a machine whose cores are all busy: a deadline only turns a hang into a
+// message saying what never came.
+export const kDeadline = 60000;
 
 // Chromium from the CHROMIUM setting or the PATH: users' browsers live in many places.
 function chromiumPath() {
@@ -25,7 +29,7 @@ function chromiumPath() {
 }
 
 /// Until condition() gives something other than undefined or false; its value.
-export async function waitFor(what, condition, timeoutMs = 30000) {
+export async function waitFor(what, condition, timeoutMs = kDeadline) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     const value = await condition();
@@ -34,6 +38,17 @@ export async function waitFor(what, condition, timeoutMs = 30000) {
     // A pause between looks: asked without one, the browser spends the machine's cores
     // answering, and what is awaited comes late.
     await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+/// Until fn(...args), run in the page, gives something true; its value. The page looks every
+/// 100 ms: a box's value changes nothing a mutation observer would see.
+export async function waitInPage(page, what, fn, ...args) {
+  try {
+    const handle = await page.waitForFunction(fn, { timeout: kDeadline, polling: 100 }, ...args);
+    return await handle.jsonValue();
+  } catch (error) {
+    throw new Error(`timed out waiting for ${what}: ${error.message}`);
   }
 }
 
@@ -59,11 +74,11 @@ export async function serve(folder) {
     } catch {
       return false;
     }
-  }, 30000);
+  });
   return {
     url,
     async stop() {
-      server.kill("SIGTERM");
+      if (!ended) server.kill("SIGTERM");
       await exited;
     },
   };
@@ -85,176 +100,158 @@ export async function launchChromium() {
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-/// The page at url with the given viewport (CSS pixels, scale 1) and leave to use the clipboard;
-/// fontSize, where given, is the browser's font size as its user sets it (16 px by default).
-export async function openPage(browser, url, { width = 1280, height = 800, isMobile = false,
-                                               hasTouch = false, fontSize } = {}) {
-  const context = browser.defaultBrowserContext();
-  await context.overridePermissions(new URL(url).origin,
-                                    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-  const page = await browser.newPage();
+export const desktop = { width: 1280, height: 800 };
+export const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+
+/// A page in a browser context of its own (its own caches and service worker; the browser's
+/// default one, which alone can install the page, with defaultContext), set up as its user has
+/// the browser: the viewport (CSS pixels, scale 1), the font size and the sans-serif font, the
+/// colour scheme, forced colours, JavaScript. Nothing is opened: see open().
+export async function newPage(browser, { width = desktop.width, height = desktop.height,
+                                         isMobile = false, hasTouch = false, fontSize,
+                                         sansSerif, colorScheme, forcedColors = false,
+                                         javaScript = true, defaultContext = false } = {}) {
+  const context = defaultContext ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
-  if (fontSize) {
-    const client = await page.createCDPSession();
-    await client.send("Page.setFontSizes", { fontSizes: { standard: fontSize } });
-  }
-  await page.goto(url);
+  const cdp = await page.createCDPSession();
+  if (fontSize) await cdp.send("Page.setFontSizes", { fontSizes: { standard: fontSize } });
+  if (sansSerif) await cdp.send("Page.setFontFamilies", { fontFamilies: { sansSerif } });
+  const features = [];
+  if (colorScheme) features.push({ name: "prefers-color-scheme", value: colorScheme });
+  if (forcedColors) features.push({ name: "forced-colors", value: "active" });
+  // Through the protocol: puppeteer knows no forced-colors. The session stays open with the page,
+  // which keeps what it set.
+  if (features.length) await cdp.send("Emulation.setEmulatedMedia", { features });
+  if (!javaScript) await page.setJavaScriptEnabled(false);
   return page;
 }
 
-export async function press(page, key, times = 1) {
-  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+/// Until the calculation's module has loaded and the page calculates.
+export async function calculationReady(page) {
+  await waitInPage(page, "the calculation's module to load",
+                   () => document.documentElement.dataset.calculation === "ready");
 }
 
-async function chord(page, modifier, key) {
-  await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
-  await page.keyboard.up(modifier);
+/// The page at url, in a context of its own (newPage's options), once it calculates.
+export async function open(browser, url, options) {
+  const page = await newPage(browser, options);
+  await page.goto(url);
+  await calculationReady(page);
+  return page;
 }
 
-/// What Ctrl+C puts on the browser's clipboard: after Ctrl+A in a box, its whole text.
-export async function copy(page, { selectAll = true, timeoutMs = 30000 } = {}) {
-  const before = `nothing copied ${Math.random()}`;
-  await page.evaluate((text) => navigator.clipboard.writeText(text), before);
-  if (selectAll) await chord(page, "Control", "KeyA");
-  await chord(page, "Control", "KeyC");
-  return waitFor("Ctrl+C to reach the clipboard", async () => {
-    const text = await page.evaluate(() => navigator.clipboard.readText());
-    return text !== before ? text : undefined;
-  }, timeoutMs);
+/// Closes the page and its browser context, unless that is the browser's default one.
+export async function close(page) {
+  const context = page.browserContext();
+  await page.close();
+  if (context !== page.browser().defaultBrowserContext()) await context.close();
 }
 
-/// Until the form is up and takes keys: its first box has the focus and holds 50, and Ctrl+C
-/// copies it. One copy, waited for as long as it takes: a copy given up on would still reach the
-/// clipboard, late, and be read by a later copy as its own.
-export async function waitForForm(page) {
-  await page.waitForFunction(() => document.getElementById("screen")?.style.display === "block",
-                             { timeout: 60000 });
-  // The field that stands for the focused box has the browser's focus and the box's text.
-  await page.waitForFunction(() => document.hasFocus() &&
-    document.activeElement?.matches("#form-mirror input") && document.activeElement.value === "50",
-                             { timeout: 60000 });
-  const text = await copy(page, { timeoutMs: 60000 });
-  if (text !== "50") throw new Error(`the first box gave «${text}» where 50 stands`);
+export const inputIds = ["Text1", "Text2", "Text3", "Text4", "Text5"];
+export const resultIds = ["Text6", "Text7", "Text8"];
+
+/// The box's text replaced as a user does it: a click in the box, Ctrl+A, and the new text typed
+/// (nothing typed for an empty one: Delete).
+export async function typeInto(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  if (text === "") await page.keyboard.press("Delete");
+  else await page.keyboard.type(text);
+  const value = await page.$eval(`#${id}`, (box) => box.value);
+  if (value !== text) throw new Error(`«${text}» typed into ${id} gave «${value}»`);
 }
 
-/// Until a text box has the focus: the browser's is then on the box's field in the page's form
-/// for screen readers.
-export async function waitForTextBoxFocus(page) {
-  await page.waitForFunction(
-    () => document.activeElement?.matches("#form-mirror input") && document.hasFocus());
+/// «Вычислить» pressed as a user does with the mouse.
+export async function pressCalculate(page) {
+  await page.click("#Command1");
 }
 
-/// Whether the browser's focus is still on the application (the canvas, the text area that Qt
-/// keeps beside it, or the page's form for screen readers), not elsewhere in the browser.
-export async function focusInApplication(page) {
-  return page.evaluate(() => document.hasFocus() &&
-    (document.activeElement?.id === "screen" ||
-     document.activeElement?.previousElementSibling?.id === "screen" ||
-     document.activeElement?.closest("#form-mirror, [role=alert]") !== null));
+/// The results' texts once the press that gives them has shown them (a result's box that the
+/// press empties is "").
+export async function resultsShown(page, expected) {
+  return waitInPage(page, `the results ${expected.join(", ")}`, (ids, wanted) => {
+    const shown = ids.map((id) => document.getElementById(id).value);
+    return JSON.stringify(shown) === JSON.stringify(wanted) ? shown : false;
+  }, resultIds, expected);
 }
 
-/// The text boxes as a user sees them: the white fields of the screenshot (the form is grey, a
-/// box's field white), each as its field's rectangle in CSS pixels, top to bottom. A field cut
-/// by the edge of the view is not whole and is left out; so are the white specks of selected
-/// text.
-export async function boxesOnScreen(page) {
-  return areasOfColour(page, [255, 255, 255]);
+/// The boxes' texts, inputs then results.
+export async function boxTexts(page) {
+  return page.evaluate((ids) => ids.map((id) => document.getElementById(id).value),
+                       [...inputIds, ...resultIds]);
 }
 
-/// The explanations shown beside the boxes: the pale yellow of the window Qt shows them in.
-export async function explanationsOnScreen(page) {
-  return areasOfColour(page, [255, 255, 220]);
+/// The id of the element that has the focus, once the page has it.
+export async function focusedId(page) {
+  return page.evaluate(() => (document.hasFocus() ? document.activeElement?.id : undefined));
 }
 
-/// Whether the box shows a mark at its right end: anything but its field's white there. (The
-/// frame of a focused box is drawn a pixel into its field.)
-export async function markIn(page, box) {
-  const width = Math.round(box.height * 0.8); // the icon and its margins, in a box's height
-  return inkIn(page, { x: box.left + box.width - width, y: box.top + 2, width: width - 2,
-                       height: box.height - 4 });
+/// A key with what a layout gives for it, as Chromium receives it from the system: the
+/// Russian layout's keypad decimal key gives "," (code NumpadDecimal, key ",", text ",").
+export async function pressKeyAs(page, { code, key, keyCode, location = 0 }) {
+  const cdp = await page.createCDPSession();
+  try {
+    const common = { code, key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, location };
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: key, unmodifiedText: key, ...common });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...common });
+  } finally {
+    await cdp.detach();
+  }
 }
 
-/// Whether the box shows text in its left half.
-export async function textIn(page, box) {
-  return inkIn(page, { x: box.left + 2, y: box.top + 2, width: box.width / 2 - 2,
-                       height: box.height - 4 });
-}
-
-/// Whether anything is drawn on the white of a rectangle of the page.
-async function inkIn(page, clip) {
-  const png = await page.screenshot({ encoding: "base64", clip });
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    let marked = 0;
-    for (let i = 0; i < pixels.length; i += 4)
-      marked += pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
-    return marked > 20;
-  }, png);
-}
-
-/// The areas of one colour on the screenshot, each as its rectangle in CSS pixels, top to
-/// bottom; an area cut by the edge of the view, or smaller than 20 × 10, is left out.
-async function areasOfColour(page, colour) {
-  const png = await page.screenshot({ encoding: "base64" });
-  return page.evaluate(async (data, [red, green, blue]) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const { width, height } = image;
-    const canvas = new OffscreenCanvas(width, height);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, width, height).data;
-    const ofColour = (i) => pixels[4 * i] === red && pixels[4 * i + 1] === green && pixels[4 * i + 2] === blue;
-    const seen = new Uint8Array(width * height);
-    const boxes = [];
-    for (let start = 0; start < width * height; ++start) {
-      if (seen[start] || !ofColour(start)) continue;
-      let [left, top, right, bottom] = [width, height, -1, -1];
-      const stack = [start];
-      seen[start] = 1;
-      while (stack.length) {
-        const i = stack.pop();
-        const x = i % width;
-        const y = (i - x) / width;
-        [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
-        for (const [nx, ny] of [[x - 1, y], [x + 1, y], [x, y - 1], [x, y + 1]]) {
-          const n = ny * width + nx;
-          if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[n] && ofColour(n)) {
-            seen[n] = 1;
-            stack.push(n);
-          }
-        }
-      }
-      const whole = left > 0 && top > 0 && right < width - 1 && bottom < height - 1;
-      if (whole && right - left >= 20 && bottom - top >= 10)
-        boxes.push({ left, top, width: right - left + 1, height: bottom - top + 1 });
-    }
-    return boxes.sort((a, b) => a.top - b.top || a.left - b.left);
-  }, png, colour);
+/// Text that arrives without a key: an on-screen keyboard, an input method.
+export async function insertText(page, text) {
+  const cdp = await page.createCDPSession();
+  try {
+    await cdp.send("Input.insertText", { text });
+  } finally {
+    await cdp.detach();
+  }
 }
 
 /// What a screen reader gets of the page: Chromium's accessibility tree, each node as its role,
-/// name, value, description and whether it has the focus; nodes the tree ignores are left out.
+/// name, value, description, properties (focused, live, modal…) and the id of its element;
+/// nodes the tree ignores are left out.
 export async function accessibleNodes(page) {
   const client = await page.createCDPSession();
   try {
     await client.send("Accessibility.enable");
+    await client.send("DOM.enable");
     const { nodes } = await client.send("Accessibility.getFullAXTree");
-    return nodes.filter((node) => !node.ignored).map((node) => ({
-      role: node.role?.value,
-      name: node.name?.value ?? "",
-      value: node.value?.value ?? "",
-      description: node.description?.value ?? "",
-      focused: node.properties?.some((p) => p.name === "focused" && p.value.value) ?? false,
-    }));
+    // Element ids through the DOM, for the nodes of elements that have one.
+    const { root } = await client.send("DOM.getDocument", { depth: -1, pierce: true });
+    const ids = new Map();
+    const walk = (element) => {
+      const attributes = element.attributes ?? [];
+      for (let i = 0; i < attributes.length; i += 2)
+        if (attributes[i] === "id") ids.set(element.backendNodeId, attributes[i + 1]);
+      for (const child of element.children ?? []) walk(child);
+    };
+    walk(root);
+    return nodes.filter((node) => !node.ignored).map((node) => {
+      const properties = Object.fromEntries((node.properties ?? []).map((p) => [p.name, p.value.value]));
+      return {
+        role: node.role?.value,
+        name: node.name?.value ?? "",
+        value: node.value?.value ?? "",
+        description: node.description?.value ?? "",
+        focused: properties.focused === true,
+        properties,
+        id: ids.get(node.backendDOMNodeId),
+      };
+    });
   } finally {
     await client.detach();
   }
 }
+
+/// The accessibility tree's node of the element with that id.
+export async function accessibleNode(page, id) {
+  return (await accessibleNodes(page)).find((node) => node.id === id);
+}
+
+/// A text as the accessibility tree gives it: its lines and no-break spaces as plain spaces.
+export const plainSpaces = (text) => text.replace(/\s+/g, " ").trim();

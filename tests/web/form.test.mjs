@@ -1,76 +1,153 @@
-// The form in the page: the example, the tab order, typing, as a user reads them (the clipboard).
+// The form as keys and a screen reader work it: eight fields named by their captions, the tab
+// order of the window, Enter in a box changing nothing, Enter and Space on «Вычислить»
+// calculating, and the decimal point whatever key or keyboard gives it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { copy, press } from "./browser.mjs";
+import { accessibleNode, accessibleNodes, boxTexts, focusedId, insertText, pressKeyAs,
+         resultsShown, typeInto, waitFor, waitInPage } from "./browser.mjs";
+import { inputRows, kPartlyReadMark, rows, tabOrder } from "./form_rows.mjs";
 import { siteInChromium } from "./site_fixture.mjs";
 
-const { openForm } = siteInChromium();
+const site = siteInChromium();
 
-test("the page is Russian and titled as the window", async () => {
-  const page = await openForm();
-  assert.equal(await page.title(), "Торвелин.");
-  assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
-  await page.close();
+test("eight fields, each named by its caption, and the button", async () => {
+  const page = await site.openPage();
+  // The HTML holds each caption as the form has it, its leading blank included.
+  const labels = await page.evaluate(() => [...document.querySelectorAll("#Form1 input")].map(
+    (input) => ({ box: input.id, label: input.labels[0]?.id, caption: input.labels[0]?.textContent,
+                  labels: input.labels.length })));
+  assert.deepEqual(labels, rows.map(({ box, label, caption }) => ({ box, label, caption, labels: 1 })));
+  // The accessibility tree names each field so; a name's blanks around it are not spoken.
+  const nodes = await accessibleNodes(page);
+  const fields = nodes.filter((node) => node.role === "textbox");
+  assert.deepEqual(fields.map(({ id, name, value }) => ({ id, name, value })),
+                   rows.map(({ box, caption, example }) => ({ id: box, name: caption.trim(), value: example })));
+  const buttons = nodes.filter((node) => node.role === "button");
+  assert.deepEqual(buttons.map(({ id, name }) => ({ id, name })), [{ id: "Command1", name: "Вычислить" }]);
+  // The form starts with the focus in its first box, as the window does.
+  assert.equal(await focusedId(page), "Text1");
+  assert.ok(fields[0].focused);
 });
 
-test("the example gives 314, 163 and 3", async () => {
-  const page = await openForm();
-  await press(page, "Tab", 3); // Text1 → Text2 → Text3 → Command1
-  await page.keyboard.press("Space");
-  await press(page, "Tab", 3); // → Text4 → Text5 → Text6, the first result
-  assert.equal(await copy(page), "314");
-  await page.keyboard.press("Tab");
-  assert.equal(await copy(page), "163");
-  await page.keyboard.press("Tab");
-  assert.equal(await copy(page), "3");
-  await page.close();
-});
-
-test("Tab visits the boxes and the button in the window's order, and wraps", async () => {
-  const page = await openForm();
-  // Each input gets a text of its own; copying each back shows where the focus went.
-  const order = ["Text1", "Text2", "Text3", "Command1", "Text4", "Text5", "Text6", "Text7", "Text8"];
-  for (const name of order) {
-    if (name !== "Command1") await page.keyboard.type(name);
+test("Tab goes through the boxes in the window's order, with «Вычислить» after the third", async () => {
+  const page = await site.openPage();
+  assert.equal(await focusedId(page), "Text1");
+  const visited = ["Text1"];
+  for (let i = 1; i < tabOrder.length; ++i) {
     await page.keyboard.press("Tab");
+    visited.push(await focusedId(page));
+    // A screen reader follows the same focus.
+    const focused = (await accessibleNodes(page)).filter((node) => node.focused && node.id);
+    assert.deepEqual(focused.map((node) => node.id), [visited.at(-1)]);
   }
-  for (const name of order) {
-    if (name !== "Command1") assert.equal(await copy(page), name);
+  assert.deepEqual(visited, tabOrder);
+  // And back with Shift+Tab.
+  const back = [visited.at(-1)];
+  await page.keyboard.down("Shift");
+  for (let i = 1; i < tabOrder.length; ++i) {
     await page.keyboard.press("Tab");
+    back.push(await focusedId(page));
   }
-  await page.close();
+  await page.keyboard.up("Shift");
+  assert.deepEqual(back, [...tabOrder].reverse());
 });
 
-// Keys as a Russian layout sends them: the key's letter, on the key of its Latin one.
-async function typeRussianKeys(page, keys) {
-  const cdp = await page.createCDPSession();
-  for (const [letter, code] of keys) {
-    const key = { key: letter, code, windowsVirtualKeyCode: code.charCodeAt(3) };
-    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: letter, ...key });
-    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
-  }
-  await cdp.detach();
+// Until the browser has drawn twice more: what a key sets off in the page has run by then.
+const twoFrames = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+for (const box of ["Text1", "Text2", "Text5", "Text7"]) {
+  test(`Enter in ${box} neither calculates nor leaves the page`, async () => {
+    const page = await site.openPage();
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    await page.evaluate(() => { window.sameDocument = true; });
+    await typeInto(page, box, box === "Text7" ? "5" : "2");
+    await page.keyboard.press("Enter");
+    await twoFrames(page);
+    assert.equal(await page.evaluate(() => window.sameDocument), true);
+    assert.deepEqual(requests, []);
+    assert.equal(await page.evaluate(() => location.search), "");
+    const texts = await boxTexts(page);
+    assert.deepEqual(texts.slice(5), box === "Text7" ? ["", "5", ""] : ["", "", ""]);
+    assert.equal(await page.$eval("#announcement", (p) => p.textContent), "");
+    assert.equal(await focusedId(page), box);
+  });
 }
 
-test("a Cyrillic unit typed on a Russian layout stays in the box, and the number is read", async () => {
-  const page = await openForm();
-  await page.keyboard.type("100 "); // replaces the selected 50
-  await typeRussianKeys(page, [["Г", "KeyU"], ["ц", "KeyW"]]);
-  assert.equal(await copy(page), "100 Гц");
-  await press(page, "Tab", 3);
-  await page.keyboard.press("Space");
-  await press(page, "Tab", 3);
-  assert.equal(await copy(page), "628");
-  await page.close();
+for (const key of ["Enter", "Space"]) {
+  test(`${key} on «Вычислить» calculates`, async () => {
+    const page = await site.openPage();
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
+    assert.equal(await focusedId(page), "Command1");
+    await page.keyboard.press(key);
+    await resultsShown(page, ["314", "163", "3"]);
+    assert.equal(await focusedId(page), "Command1");
+  });
+}
+
+// Each way of typing the decimal separator between "1" and "5" in the pole pairs' box, and what
+// the box then holds. `hint`: what the box's text is read as; empty when it is wholly a number.
+const kCommaHint = "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.";
+const separators = [
+  { name: "the keypad's decimal key of a Russian layout, which gives \",\"",
+    type: (page) => pressKeyAs(page, { code: "NumpadDecimal", key: ",", keyCode: 110, location: 3 }),
+    value: "1.5", hint: "" },
+  { name: "the keypad's decimal key of a layout that gives \".\"",
+    type: (page) => pressKeyAs(page, { code: "NumpadDecimal", key: ".", keyCode: 110, location: 3 }),
+    value: "1.5", hint: "" },
+  { name: "\",\" from a phone's keyboard of digits, without a key",
+    type: (page) => insertText(page, ","), value: "1.5", hint: "" },
+  { name: "the comma key", type: (page) => page.keyboard.type(","), value: "1,5", hint: kCommaHint },
+  { name: "the full stop key", type: (page) => page.keyboard.type("."), value: "1.5", hint: "" },
+];
+for (const { name, type, value, hint } of separators) {
+  test(`${name} types «${value}»`, async () => {
+    const page = await site.openPage();
+    await typeInto(page, "Text2", "1");
+    await type(page);
+    await page.keyboard.type("5");
+    assert.equal(await page.$eval("#Text2", (box) => box.value), value);
+    // The hint follows the text as it is typed: the box's description, and the mark shown.
+    const field = await waitFor(`the description «${hint}» of the pole pairs' box`, async () => {
+      const node = await accessibleNode(page, "Text2");
+      return node?.description === hint ? node : undefined;
+    });
+    assert.equal(field.value, value);
+    const mark = await waitInPage(page, "the mark to follow the hint", (shown) => {
+      const element = document.getElementById("Text2-mark");
+      return element.checkVisibility() === shown && { shown };
+    }, hint !== "");
+    assert.deepEqual(mark, { shown: hint !== "" });
+    if (hint) {
+      const node = (await accessibleNodes(page)).find((n) => n.id === "Text2-mark");
+      assert.deepEqual({ role: node?.role, name: node?.name }, { role: "button", name: kPartlyReadMark });
+    }
+  });
+}
+
+test("text from an input method arrives once, as composed, and is calculated with", async () => {
+  const page = await site.openPage();
+  const cdp = await page.createCDPSession();
+  // Over the selected 50 of the first box, then after it, through a composition.
+  await page.$eval("#Text1", (box) => box.select());
+  await cdp.send("Input.insertText", { text: "100" });
+  await page.keyboard.press("End");
+  await cdp.send("Input.imeSetComposition", { text: "Г", selectionStart: 1, selectionEnd: 1 });
+  await cdp.send("Input.imeSetComposition", { text: "Гц", selectionStart: 2, selectionEnd: 2 });
+  await cdp.send("Input.insertText", { text: "Гц" });
+  assert.equal(await page.$eval("#Text1", (box) => box.value), "100Гц");
+  await cdp.detach();
+  await waitFor("the hint of the first box", async () =>
+    (await accessibleNode(page, "Text1"))?.description === "Прочитано число 100, «Гц» не прочитано.");
+  await page.click("#Command1");
+  // 100 × 6.28 = 628; 410700 ÷ 5024 = 81.7…; 1000 ÷ 628 = 1.59…
+  await resultsShown(page, ["628", "82", "2"]);
 });
 
-test("Ctrl+V pastes the browser's clipboard into the box, once", async () => {
-  const page = await openForm();
-  await page.evaluate(() => navigator.clipboard.writeText("1 500"));
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyA");
-  await page.keyboard.press("KeyV");
-  await page.keyboard.up("Control");
-  assert.equal(await copy(page), "1 500");
-  await page.close();
+test("the five inputs ask for a keyboard of decimal numbers", async () => {
+  const page = await site.openPage();
+  const modes = await page.evaluate(() => [...document.querySelectorAll("#Form1 input")].map(
+    (input) => [input.id, input.inputMode]));
+  assert.deepEqual(modes.slice(0, 5), inputRows.map((row) => [row.box, "decimal"]));
 });

@@ -1,65 +1,110 @@
-// An explained error in the page: the message, Tab inside it, and the focus back in the box.
+// A run that fails: the modal message with its heading and sentence, the results it did not reach
+// emptied, and once the message is closed the focus in the box to correct, its text selected, the
+// box being the last edited of the inputs the failure rests on.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { copy, focusInApplication, press, waitFor, waitForTextBoxFocus } from "./browser.mjs";
+import { accessibleNodes, focusedId, plainSpaces, pressCalculate, resultsShown, typeInto,
+         waitInPage } from "./browser.mjs";
 import { siteInChromium } from "./site_fixture.mjs";
 
-const { openForm } = siteInChromium();
+const site = siteInChromium();
 
-// The form with p = 0 and «Вычислить» pressed: the message is up.
-async function divideByZero() {
-  const page = await openForm();
-  await page.keyboard.press("Tab"); // Text2, its text selected
-  await page.keyboard.type("0");
-  await press(page, "Tab", 2); // → Text3 → Command1
-  await page.keyboard.press("Space");
-  return page;
+const kNoPolePairs = "Угловая скорость ротора 50 × 6.28 ÷ 0 не определена: значение в поле " +
+                     "«Число пар полюсов» после округления равно 0.";
+const kDenominator = "Знаменатель момента двигателя 2 × ω × X = 628 × 53 = 33284 не помещается в " +
+                     "диапазон от -32768 до 32767 — проверьте поле ";
+
+// Until the message is up; what it says, as the page and a screen reader have it.
+async function messageShown(page) {
+  const dialog = await waitInPage(page, "the message", () => {
+    const box = document.getElementById("CalculationErrorBox");
+    return box.open && box.matches(":modal") && box.checkVisibility() && {
+      heading: document.getElementById("error-heading").textContent,
+      sentence: document.getElementById("error-sentence").textContent,
+      focused: document.activeElement?.id,
+    };
+  });
+  const node = (await accessibleNodes(page)).find((n) => n.id === "CalculationErrorBox");
+  assert.deepEqual({ role: node?.role, name: node?.name, description: plainSpaces(node?.description ?? ""),
+                     modal: node?.properties.modal },
+                   { role: "alertdialog", name: dialog.heading, description: plainSpaces(dialog.sentence),
+                     modal: true });
+  return { ...dialog, sentence: plainSpaces(dialog.sentence) };
 }
 
-// Ctrl+C in the message copies it whole: title, text, explanation and buttons.
-async function messageText(page) {
-  return waitFor("the message to be up", async () => {
-    const text = await copy(page, { selectAll: false, timeoutMs: 2000 }).catch(() => undefined);
-    return text?.includes("Деление на ноль.") ? text : undefined;
+// Closes the message as `close` does; where the focus then is, and what of its box is selected,
+// once the message's close event has been handled (the page's own handler comes first).
+async function closeMessage(page, close) {
+  await page.evaluate(() => {
+    const dialog = document.getElementById("CalculationErrorBox");
+    window.backFromMessage = new Promise((resolve) => dialog.addEventListener("close", () => {
+      const box = document.activeElement;
+      resolve({ focused: box?.id, selected: [box?.selectionStart, box?.selectionEnd], length: box?.value?.length });
+    }, { once: true }));
+  });
+  await close(page);
+  return page.evaluate((deadline) => Promise.race([window.backFromMessage, new Promise((resolve, reject) =>
+    setTimeout(() => reject(new Error("timed out waiting for the message to close")), deadline))]), 60000);
+}
+
+// Ways to close the message.
+const closings = [
+  { name: "Enter", close: (page) => page.keyboard.press("Enter") },
+  { name: "Space", close: (page) => page.keyboard.press("Space") },
+  { name: "a click on OK", close: (page) => page.click("#error-ok") },
+  { name: "Escape", close: (page) => page.keyboard.press("Escape") },
+];
+for (const { name, close } of closings) {
+  test(`p = 0: «Деление на ноль.», closed by ${name}, and back in p's box, its text selected`, async () => {
+    const page = await site.openPage();
+    // Results of an earlier run, which the failed one must not leave standing.
+    await pressCalculate(page);
+    await resultsShown(page, ["314", "163", "3"]);
+    await typeInto(page, "Text2", "0");
+    await pressCalculate(page);
+    const message = await messageShown(page);
+    assert.deepEqual(message, { heading: "Деление на ноль.", sentence: kNoPolePairs, focused: "error-ok" });
+    await resultsShown(page, ["", "", ""]);
+    // Nothing outside the message takes the focus while it is up.
+    await page.keyboard.press("Tab");
+    assert.ok(await page.evaluate(() => document.getElementById("CalculationErrorBox")
+      .contains(document.activeElement) || document.activeElement === document.body),
+              "Tab left the message for the form");
+    await page.focus("#error-ok");
+    assert.deepEqual(await closeMessage(page, close), { focused: "Text2", selected: [0, 1], length: 1 });
+    assert.equal(await focusedId(page), "Text2");
+    // Typed over at once: the text is selected.
+    await page.keyboard.type("2");
+    await pressCalculate(page);
+    await resultsShown(page, ["157", "327", "6"]);
   });
 }
 
-test("p = 0 gives «Деление на ноль.» with its explanation", async () => {
-  const page = await divideByZero();
-  const text = await messageText(page);
-  const lines = text.replaceAll("\u00A0", " ").split("\n");
-  assert.ok(lines.includes("Торвелин."), text); // the title
-  assert.ok(lines.includes("Деление на ноль."), text);
-  // The explanation, with the values as the calculation had them and the box to correct.
-  assert.ok(lines.includes("Угловая скорость ротора 50 × 6.28 ÷ 0 не определена: значение в " +
-                           "поле «Число пар полюсов» после округления равно 0."), text);
-  await page.close();
-});
-
-test("after Enter the focus is back in the box of p, its text selected", async () => {
-  const page = await divideByZero();
-  await messageText(page);
-  await page.keyboard.press("Enter");
-  await waitForTextBoxFocus(page);
-  await page.keyboard.type("2"); // types over the selected 0
-  assert.equal(await copy(page), "2");
-  await page.keyboard.down("Shift");
-  await page.keyboard.press("Tab");
-  await page.keyboard.up("Shift");
-  assert.equal(await copy(page), "50"); // the box before it: F
-  await page.close();
-});
-
-test("Tab inside the message keeps the focus in the page", async () => {
-  const page = await divideByZero();
-  await messageText(page);
-  for (let i = 0; i < 3; ++i) {
-    await page.keyboard.press("Tab");
-    assert.ok(await focusInApplication(page), `focus left the page after Tab ${i + 1}`);
-  }
-  await page.keyboard.press("Enter"); // still the message's OK button
-  await waitForTextBoxFocus(page);
-  await page.keyboard.type("3");
-  assert.equal(await copy(page), "3");
-  await page.close();
-});
+// The box to correct is the last edited of those the failure rests on (form/tests/press_test.cpp).
+const corrections = [
+  { name: "X = 53 overflows the denominator, sending back to X",
+    edits: [["Text4", "53"]], results: ["314", "", ""], toCorrect: "Text4", heading: "Переполнение.",
+    sentence: kDenominator + "«Приведённое индуктивное сопротивление двигателя»." },
+  { name: "the same with F edited after X, sending back to F",
+    edits: [["Text4", "53"], ["Text5", "1000"], ["Text1", "50"], ["Text3", "370"]],
+    results: ["314", "", ""], toCorrect: "Text1", heading: "Переполнение.",
+    sentence: kDenominator + "«Частота тока»." },
+  { name: "p = 0 after F, sending back to p whatever changed after it",
+    edits: [["Text1", "50"], ["Text2", "0"], ["Text1", "60"]],
+    results: ["", "", ""], toCorrect: "Text2", heading: "Деление на ноль.",
+    sentence: "Угловая скорость ротора 60 × 6.28 ÷ 0 не определена: значение в поле «Число пар " +
+              "полюсов» после округления равно 0." },
+];
+for (const { name, edits, results, toCorrect, heading, sentence } of corrections) {
+  test(name, async () => {
+    const page = await site.openPage();
+    for (const [box, text] of edits) await typeInto(page, box, text);
+    await pressCalculate(page);
+    const message = await messageShown(page);
+    assert.deepEqual({ heading: message.heading, sentence: message.sentence }, { heading, sentence });
+    await resultsShown(page, results);
+    const length = edits.findLast(([box]) => box === toCorrect)[1].length;
+    assert.deepEqual(await closeMessage(page, (p) => p.keyboard.press("Enter")),
+                     { focused: toCorrect, selected: [0, length], length });
+  });
+}

@@ -1,13 +1,15 @@
-// Installable and offline: the manifest, the files kept on the first visit, the page opened and
-// calculating with the network off, and a new release replacing the kept files.
+// Installable and offline: the manifest and its icons, the files kept on the first visit, the
+// page opened and calculating with the network off, and a new release replacing the kept files.
+// Each wait is for the service worker's own events, awaited in the page.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { brotliCompressSync, gzipSync } from "node:zlib";
-import { copy, copySite, launchChromium, openPage, press, serve, waitFor,
-         waitForForm } from "./browser.mjs";
+import { calculationReady, close, copySite, kDeadline, launchChromium, newPage, pressCalculate,
+         resultsShown, serve } from "./browser.mjs";
 
+const siteFolder = process.env.TORVELIN_SITE;
 let browser;
 before(async () => {
   browser = await launchChromium();
@@ -16,68 +18,119 @@ after(async () => {
   await browser?.close();
 });
 
-// Every file of the site but the service worker itself, the compressed siblings, and the licences
-// and the source tarball, which are served but not needed offline.
-function servedFiles(folder) {
-  return readdirSync(folder).filter((name) => !/\.(gz|br)$/.test(name) &&
-    !["service-worker.js", "COPYING.txt", "LGPL-3.txt"].includes(name));
+// The files the page needs, which the service worker keeps: not itself, the compressed siblings,
+// the licences and the source tarball, which are served but not needed offline.
+function pageFiles(folder) {
+  return readdirSync(folder).filter((name) => !/\.(gz|br|txt)$/.test(name) && name !== "service-worker.js")
+    .sort();
 }
 
+// The site served for one test, and stopped after it whether it passes or not.
+async function withSite(folder, body) {
+  const site = await serve(folder);
+  try {
+    return await body(site);
+  } finally {
+    await site.stop();
+  }
+}
+
+// Until a service worker controls the page, from the page's own controllerchange event.
+async function controlled(page) {
+  return page.evaluate((deadline) => new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("timed out waiting for a service worker to control the page")),
+                             deadline);
+    const done = () => {
+      clearTimeout(timer);
+      resolve(navigator.serviceWorker.controller.scriptURL);
+    };
+    if (navigator.serviceWorker.controller) done();
+    else navigator.serviceWorker.addEventListener("controllerchange", done, { once: true });
+  }), kDeadline);
+}
+
+// The page's caches, each with the files it holds.
 async function keptFiles(page) {
   return page.evaluate(async () => {
-    const names = await caches.keys();
     const kept = {};
-    for (const name of names)
+    for (const name of await caches.keys())
       kept[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
     return kept;
   });
 }
 
-// Until the service worker controls the page and one cache, named so if a name is given, holds
-// every file; that cache's name.
-async function waitUntilKept(page, files, name, timeoutMs = 60000) {
-  return waitFor("the files to be kept", async () => {
-    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) return undefined;
-    const kept = await keptFiles(page);
-    const names = Object.keys(kept);
-    return names.length === 1 && (name === undefined || names[0] === name) &&
-      JSON.stringify(kept[names[0]]) === JSON.stringify([...files].sort()) ? names[0] : undefined;
-  }, timeoutMs);
+// The page opened at url on a first visit, once its files are kept; the cache's name.
+async function firstVisit(url, folder, options) {
+  const page = await newPage(browser, options);
+  await page.goto(url);
+  await calculationReady(page);
+  await controlled(page);
+  // The worker activates once its cache holds every file, and claims the page after that.
+  const kept = await keptFiles(page);
+  const names = Object.keys(kept);
+  assert.equal(names.length, 1, JSON.stringify(kept));
+  assert.match(names[0], /^torvelin-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
+  assert.deepEqual(kept[names[0]], pageFiles(folder));
+  return { page, cache: names[0] };
 }
 
 async function calculatesTheExample(page) {
-  await waitForForm(page);
-  await press(page, "Tab", 3);
-  await page.keyboard.press("Space");
-  await press(page, "Tab", 3);
-  return copy(page);
+  await calculationReady(page);
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
 }
 
-test("the manifest names the program in Russian, with its icons", async () => {
-  const folder = process.env.TORVELIN_SITE;
-  const manifest = JSON.parse(readFileSync(path.join(folder, "manifest.webmanifest"), "utf8"));
-  assert.equal(manifest.name, "Торвелин");
-  assert.equal(manifest.lang, "ru");
-  assert.equal(manifest.display, "standalone");
-  const sizes = manifest.icons.map((icon) => icon.sizes);
-  assert.ok(sizes.includes("192x192") && sizes.includes("512x512"), sizes.join());
-  for (const icon of manifest.icons) {
-    const png = readFileSync(path.join(folder, icon.src));
-    const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)]; // the IHDR chunk
-    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
-  }
+test("the manifest names the program in Russian, with its icons, and Chromium can install it", async () => {
+  await withSite(siteFolder, async (site) => {
+    // Chromium installs nothing from an incognito context: this one is the browser's own.
+    const { page } = await firstVisit(site.url, siteFolder, { defaultContext: true });
+    try {
+      const cdp = await page.createCDPSession();
+      const { url, errors } = await cdp.send("Page.getAppManifest");
+      assert.equal(new URL(url).pathname, "/manifest.webmanifest");
+      assert.deepEqual(errors, []);
+      assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+      const response = await fetch(new URL("manifest.webmanifest", site.url));
+      assert.match(response.headers.get("content-type"), /^application\/manifest\+json/);
+      const manifest = await response.json();
+      assert.deepEqual(
+        { name: manifest.name, short_name: manifest.short_name, lang: manifest.lang, display: manifest.display,
+          start_url: manifest.start_url, scope: manifest.scope, id: manifest.id },
+        { name: "Торвелин", short_name: "Торвелин", lang: "ru", display: "standalone", start_url: "./",
+          scope: "./", id: "./" });
+      assert.match(manifest.description, /^Угловая скорость ротора/);
+      const sizes = manifest.icons.map((icon) => icon.sizes);
+      assert.ok(sizes.includes("192x192") && sizes.includes("512x512"), sizes.join());
+      for (const icon of manifest.icons) {
+        const served = await fetch(new URL(icon.src, site.url));
+        assert.equal(served.headers.get("content-type"), "image/png", icon.src);
+        const png = Buffer.from(await served.arrayBuffer());
+        assert.equal(png.subarray(1, 4).toString(), "PNG", icon.src);
+        const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)]; // the IHDR chunk
+        assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+        assert.equal(icon.type, "image/png");
+      }
+    } finally {
+      await close(page);
+    }
+  });
 });
 
-// The site served for one test, and stopped after it whether it passes or not: a server left
-// running would keep the test file from ending.
-async function withSite(folder, body) {
-  const site = await serve(folder);
+test("after the first visit the page opens and calculates with the network off", async () => {
+  const { page } = await withSite(siteFolder, (site) => firstVisit(site.url, siteFolder));
   try {
-    await body(site);
+    // Nothing answers at the address any more, and the browser is offline besides.
+    await page.setOfflineMode(true);
+    await page.reload();
+    await calculatesTheExample(page);
+    // An address of inputs opens offline too.
+    await page.goto(new URL("?p=2", page.url()).href);
+    await calculationReady(page);
+    await resultsShown(page, ["157", "327", "6"]);
   } finally {
-    await site.stop();
+    await close(page);
   }
-}
+});
 
 // A file of a later release: rewritten with its precompressed siblings, which the server sends
 // in its place, and dated a minute after it was. A server answers the browser's conditional
@@ -93,61 +146,60 @@ function release(file, change) {
   for (const written of [file, `${file}.gz`, `${file}.br`]) utimesSync(written, later, later);
 }
 
-test("Chromium finds the page installable", async () => {
-  await withSite(process.env.TORVELIN_SITE, async (site) => {
-    const page = await openPage(browser, site.url);
-    await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
-    const cdp = await page.createCDPSession();
-    const manifest = await cdp.send("Page.getAppManifest");
-    assert.deepEqual(manifest.errors, []);
-    assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
-    await page.close();
-  });
-});
-
-test("after the first visit the page opens and calculates with the network off", async () => {
-  let page;
-  await withSite(process.env.TORVELIN_SITE, async (site) => {
-    page = await openPage(browser, site.url);
-    await waitUntilKept(page, servedFiles(process.env.TORVELIN_SITE));
-  }); // nothing answers at the address any more
-  await page.setOfflineMode(true);
-  await page.reload();
-  assert.equal(await calculatesTheExample(page), "314");
-  await page.close();
-});
+// The page asks for the service worker's check, as a browser does on a visit, and waits for the
+// new worker found to activate and take the page over: updatefound, statechange to "activated",
+// controllerchange. The new worker's script address.
+async function updated(page) {
+  return page.evaluate((deadline) => new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(
+      "timed out waiting for the new release's service worker to activate and control the page")), deadline);
+    navigator.serviceWorker.getRegistration().then((registration) => {
+      const activated = new Promise((activatedResolve, activatedReject) => {
+        registration.addEventListener("updatefound", () => {
+          const worker = registration.installing;
+          worker.addEventListener("statechange", () => {
+            if (worker.state === "activated") activatedResolve();
+            if (worker.state === "redundant") activatedReject(new Error("the new service worker failed to install"));
+          });
+        }, { once: true });
+      });
+      const took = new Promise((tookResolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", tookResolve, { once: true }));
+      return registration.update().then(() => Promise.all([activated, took]));
+    }).then(() => {
+      clearTimeout(timer);
+      resolve(navigator.serviceWorker.controller.scriptURL);
+    }, (error) => {
+      clearTimeout(timer);
+      reject(error);
+    });
+  }), kDeadline);
+}
 
 test("a new release replaces the kept files", async () => {
-  const copied = copySite(process.env.TORVELIN_SITE);
+  const copied = copySite(siteFolder);
   try {
     await withSite(copied.folder, async (site) => {
-      const page = await openPage(browser, site.url);
-      const files = servedFiles(copied.folder);
-      const first = await waitUntilKept(page, files);
-
-      // The next release: another page and so another hash in the service worker's cache name.
-      release(path.join(copied.folder, "index.html"),
-              (text) => text.replace("<body>", "<body><!-- next -->"));
-      const hash = /-([0-9a-f]{16})$/;
-      assert.match(first, hash);
-      const next = first.replace(hash, "-0123456789abcdef");
-      release(path.join(copied.folder, "service-worker.js"),
-              (text) => text.replace(first.match(hash)[1], "0123456789abcdef"));
-
-      // The browser checks the service worker when the page is visited, but a visit's check has
-      // been seen to miss the new release on a busy machine. A user who comes back gets it; so
-      // does the test, visiting again, and asking for the check as the page itself may, until
-      // the new files are kept and the old cache is gone.
-      await waitFor("the next release to be kept", async () => {
+      const { page, cache: first } = await firstVisit(site.url, copied.folder);
+      try {
+        // The next release: another page and so another hash in the service worker's cache name.
+        const hash = first.match(/-([0-9a-f]{16})$/)[1];
+        const nextHash = hash === "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+        release(path.join(copied.folder, "index.html"),
+                (text) => text.replace("<body>", "<body><!-- next release -->"));
+        release(path.join(copied.folder, "service-worker.js"), (text) => {
+          assert.ok(text.includes(hash), "the cache's hash is not in service-worker.js");
+          return text.replace(hash, nextHash);
+        });
+        await updated(page);
+        // The new cache holds every file, the old one is gone.
+        assert.deepEqual(await keptFiles(page), { [first.replace(hash, nextHash)]: pageFiles(copied.folder) });
         await page.reload();
-        await page.evaluate(() => navigator.serviceWorker.getRegistration()
-          .then((registration) => registration?.update())).catch(() => undefined);
-        return waitUntilKept(page, files, next, 20000).catch(() => undefined);
-      }, 150000);
-      await page.reload();
-      assert.match(await page.content(), /<!-- next -->/);
-      assert.equal(await calculatesTheExample(page), "314");
-      await page.close();
+        assert.match(await page.content(), /<!-- next release -->/);
+        await calculatesTheExample(page);
+      } finally {
+        await close(page);
+      }
     });
   } finally {
     copied.remove();

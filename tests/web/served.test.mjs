@@ -1,118 +1,182 @@
-// The site as deployed: nginx with the project's configuration (scripts/web-serve.sh) serves
-// the precompressed files to browsers that take them, WebAssembly as application/wasm, the page
-// and the program revalidated on each visit, the security headers; and the page keeps to its
-// content security policy, with no violation, while it loads and calculates.
+// The site as deployed: nginx with the project's configuration (scripts/web-serve.sh) sends the
+// precompressed siblings to browsers that take them, WebAssembly as application/wasm, every file
+// revalidated on each visit, with the security headers; the page keeps to its content security
+// policy, with no violation, while it loads, calculates, explains and fails; and the licence
+// footer's links all resolve.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
-import { statSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { after, before, test } from "node:test";
-import { copy, launchChromium, openPage, press, serve, waitFor, waitForForm } from "./browser.mjs";
+import { test } from "node:test";
+import { calculationReady, pressCalculate, resultsShown, typeInto, waitFor,
+         waitInPage } from "./browser.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
 
 const siteFolder = process.env.TORVELIN_SITE;
-let site;
-before(async () => {
-  site = await serve(siteFolder);
-});
-after(async () => {
-  await site?.stop();
-});
+const site = siteInChromium(siteFolder);
 
-// The response's status and headers, as asked for with the given Accept-Encoding.
-function head(file, acceptEncoding) {
+// The source tarball beside the site, named by its release.
+const sourceTarball = () => readdirSync(siteFolder).find((name) => /^torvelin-\d+\.\d+\.\d+\.tar\.gz$/.test(name));
+
+// The response to a GET, as asked for with the given Accept-Encoding: status, headers, body.
+function get(file, acceptEncoding) {
   return new Promise((resolve, reject) => {
     const headers = acceptEncoding ? { "Accept-Encoding": acceptEncoding } : {};
     http.get(new URL(file, site.url), { headers }, (response) => {
-      response.resume();
-      response.on("end", () => resolve({ status: response.statusCode, headers: response.headers }));
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => resolve({ status: response.statusCode, headers: response.headers,
+                                         body: Buffer.concat(chunks) }));
     }).on("error", reject);
   });
 }
 
-test("the program's files go out precompressed as asked, WebAssembly as application/wasm", async () => {
-  for (const [encoding, expected] of [["br, gzip", "br"], ["gzip", "gzip"], [undefined, undefined]]) {
-    for (const file of ["torvelin.wasm", "torvelin.js", "index.html"]) {
-      const { status, headers } = await head(file, encoding);
+test("each file goes out as its precompressed sibling to a client that takes it, else as it is", async () => {
+  const cases = [["gzip, deflate, br", "br", ".br"], ["gzip", "gzip", ".gz"], [undefined, undefined, ""],
+                 ["identity", undefined, ""]];
+  for (const file of ["index.html", "page.js", "page.css", "layout.css", "torvelin.js", "torvelin.wasm",
+                      "service-worker.js", "manifest.webmanifest"]) {
+    for (const [encoding, expected, sibling] of cases) {
+      const { status, headers, body } = await get(file, encoding);
       assert.equal(status, 200, file);
       assert.equal(headers["content-encoding"], expected, `${file} for «${encoding}»`);
-      if (!expected)
-        assert.equal(Number(headers["content-length"]), statSync(path.join(siteFolder, file)).size);
+      assert.ok(body.equals(readFileSync(path.join(siteFolder, file + sibling))), `${file} for «${encoding}»`);
+      assert.match(headers.vary ?? "", /Accept-Encoding/i, file);
     }
   }
-  assert.equal((await head("torvelin.wasm", "br")).headers["content-type"], "application/wasm");
-  assert.match((await head("torvelin.js")).headers["content-type"], /^text\/javascript/);
-  assert.match((await head("")).headers["content-type"], /^text\/html; charset=utf-8/);
-  assert.equal((await head("no-such-file")).status, 404);
+  const type = async (file) => (await get(file, "br")).headers["content-type"];
+  assert.equal(await type("torvelin.wasm"), "application/wasm");
+  assert.match(await type("torvelin.js"), /^text\/javascript/);
+  assert.match(await type("page.css"), /^text\/css/);
+  assert.match(await type(""), /^text\/html; charset=utf-8/);
+  assert.equal((await get("no-such-file")).status, 404);
 });
 
-test("every visit checks the page and the program with the server; the headers guard it", async () => {
-  for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "page.js"]) {
-    const { headers } = await head(file, "br");
-    assert.equal(headers["cache-control"], "no-cache", file);
-    assert.ok(headers.etag || headers["last-modified"], `${file} cannot be revalidated`);
+test("Chromium is sent the brotli siblings", async () => {
+  const page = await site.newPage();
+  const encodings = {};
+  page.on("response", (response) => {
+    encodings[new URL(response.url()).pathname] = response.headers()["content-encoding"];
+  });
+  await page.goto(site.url);
+  await calculationReady(page);
+  for (const file of ["/", "/page.js", "/page.css", "/layout.css", "/torvelin.js", "/torvelin.wasm"])
+    assert.equal(encodings[file], "br", file);
+});
+
+test("every visit checks each file with the server; the headers guard the page", async () => {
+  for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "page.js", "COPYING.txt",
+                      "no-such-file"]) {
+    const { headers, status } = await get(file, "br");
+    if (status === 200) {
+      assert.equal(headers["cache-control"], "no-cache", file);
+      assert.ok(headers.etag || headers["last-modified"], `${file} cannot be revalidated`);
+    }
     assert.equal(headers["x-content-type-options"], "nosniff", file);
     assert.equal(headers["referrer-policy"], "no-referrer", file);
+    assert.equal(headers["cross-origin-opener-policy"], "same-origin", file);
+    assert.match(headers["permissions-policy"], /camera=\(\).*microphone=\(\).*geolocation=\(\)/, file);
     const policy = headers["content-security-policy"];
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/, file);
-    assert.match(policy, /frame-ancestors 'none'/, file);
-    assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*'unsafe-inline'/, file);
+    assert.match(policy, /(^|; )default-src 'self'(;|$)/, file);
+    assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/, file);
+    assert.match(policy, /(^|; )style-src 'self'(;|$)/, file);
+    assert.match(policy, /(^|; )object-src 'none'(;|$)/, file);
+    assert.match(policy, /(^|; )frame-ancestors 'none'(;|$)/, file);
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|data:|blob:/, file);
   }
+  // The page's own policy says the same, less what only a header can say.
+  const html = readFileSync(path.join(siteFolder, "index.html"), "utf8");
+  const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+  assert.ok(meta, "no policy in the page");
+  assert.equal(meta, (await get("", "br")).headers["content-security-policy"].replace("; frame-ancestors 'none'", ""));
+  // Nothing inline for the policy to allow.
+  assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=/i);
+  // The tarball is named by its release and kept for good.
+  const tarball = sourceTarball();
+  assert.match((await get(tarball)).headers["cache-control"], /immutable/);
 });
 
-test("the page loads and calculates within its content security policy", async () => {
-  const browser = await launchChromium();
-  try {
-    await browser.defaultBrowserContext().overridePermissions(
-      new URL(site.url).origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-    const page = await browser.newPage();
-    const complaints = [];
-    page.on("console", (message) => {
-      if (/Content Security Policy|Refused to/i.test(message.text())) complaints.push(message.text());
+test("the page works within its content security policy, and a violation would be seen", async () => {
+  const page = await site.newPage();
+  const complaints = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || /Content Security Policy|Refused to/i.test(message.text()))
+      complaints.push(message.text());
+  });
+  page.on("pageerror", (error) => complaints.push(error.message));
+  await page.evaluateOnNewDocument(() => {
+    window.violations = [];
+    document.addEventListener("securitypolicyviolation", (event) => {
+      window.violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-    page.on("pageerror", (error) => complaints.push(error.message));
-    await page.evaluateOnNewDocument(() => {
-      document.addEventListener("securitypolicyviolation", (event) => {
-        console.error(`Refused to: ${event.violatedDirective} ${event.blockedURI}`);
-      });
-    });
-    await page.goto(site.url);
-    await waitForForm(page);
-    await press(page, "Tab", 3); // «Вычислить»
-    await press(page, "Space");
-    await press(page, "Tab", 3); // the first result
-    assert.equal(await copy(page), "314");
-    assert.deepEqual(complaints, []);
-  } finally {
-    await browser.close();
-  }
+  });
+  await page.goto(site.url);
+  await calculationReady(page);
+  // Everything the page does: results, a hint and its explanation, the message of a failure.
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  await typeInto(page, "Text1", "50abc");
+  await page.click("#Text1-mark");
+  await waitInPage(page, "the explanation", () => document.getElementById("Text1-explanation").checkVisibility());
+  await typeInto(page, "Text2", "0");
+  await pressCalculate(page);
+  await waitInPage(page, "the message", () => document.getElementById("CalculationErrorBox").open);
+  await page.keyboard.press("Enter");
+  await waitInPage(page, "the message to close", () => !document.getElementById("CalculationErrorBox").open);
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  assert.deepEqual(complaints, []);
+  // What the policy forbids is refused, and the test sees it: an inline style.
+  await page.evaluate(() => {
+    const style = document.createElement("style");
+    style.textContent = "body { background: red; }";
+    document.head.append(style);
+  });
+  const seen = await waitInPage(page, "the inline style to be refused", () => window.violations.length > 0 &&
+    window.violations);
+  assert.match(seen[0], /^style-src/);
+  assert.notEqual(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), "rgb(255, 0, 0)");
 });
 
-test("the page names its licence and Qt's, and links to them and to its source, all served", async () => {
-  const browser = await launchChromium();
-  try {
-    const page = await openPage(browser, site.url);
-    const notice = await page.$eval("#notice", (element) => ({
-      text: element.textContent.replace(/\s+/g, " "),
-      links: [...element.querySelectorAll("a")].map((a) => a.getAttribute("href")),
-    }));
-    assert.match(notice.text, /Торвелин 1\.\d+\.\d+ .*GPL-3\.0-or-later/);
-    assert.match(notice.text, /Qt 6\.\d+\.\d+ под лицензией LGPL-3.*qt6-base 6\.\d+\.\d+/);
-    const source = notice.links.find((link) => /^torvelin-1\.\d+\.\d+\.tar\.gz$/.test(link));
-    assert.ok(source, notice.links.join());
-    for (const licence of ["COPYING.txt", "LGPL-3.txt"]) {
-      assert.ok(notice.links.includes(licence), notice.links.join());
-      assert.match((await head(licence)).headers["content-type"], /^text\/plain/);
+test("the licence footer's links all resolve", async () => {
+  const page = await site.openPage();
+  const footer = await page.$eval("footer", (element) => ({
+    text: element.textContent.replace(/\s+/g, " "),
+    links: [...element.querySelectorAll("a")].map((a) => ({ name: a.textContent.replace(/\s+/g, " "),
+                                                            href: a.href })),
+  }));
+  assert.match(footer.text, /Торвелин \d+\.\d+\.\d+ .*GPL-3\.0-or-later/);
+  assert.match(footer.text, /emscripten \d+\.\d+\.\d+/);
+  const tarball = sourceTarball();
+  assert.deepEqual(footer.links.map((link) => new URL(link.href).pathname.slice(1)),
+                   ["COPYING.txt", tarball, "emscripten-copyright.txt", "fast_float-copyright.txt"]);
+  const expected = {
+    "COPYING.txt": [/^text\/plain; charset=utf-8/, /GNU GENERAL PUBLIC LICENSE\s+Version 3/],
+    "emscripten-copyright.txt": [/^text\/plain; charset=utf-8/, /MIT|NCSA/],
+    "fast_float-copyright.txt": [/^text\/plain; charset=utf-8/, /MIT|Apache/],
+  };
+  for (const { href } of footer.links) {
+    const file = new URL(href).pathname.slice(1);
+    const { status, headers, body } = await get(file);
+    assert.equal(status, 200, file);
+    if (file === tarball) {
+      assert.equal(headers["content-type"], "application/gzip");
+      assert.equal(body.length, statSync(path.join(siteFolder, file)).size);
+      // The corresponding source: the program's, with its licence.
+      const listing = execFileSync("tar", ["-tzf", "-"], { input: body, encoding: "utf8" });
+      assert.match(listing, /^[^/\n]+\/COPYING$/m);
+      assert.match(listing, /^[^/\n]+\/web\/page\.js$/m);
+    } else {
+      const [type, text] = expected[file];
+      assert.match(headers["content-type"], type, file);
+      assert.match(body.toString("utf8"), text, file);
     }
-    assert.ok(notice.links.some((link) => link.startsWith("https://sources.debian.org/src/qt6-base/")));
-    assert.equal((await head(source)).headers["content-type"], "application/gzip");
-    // The corresponding source: the program's and the patches its Qt is built with.
-    const listing = execFileSync("tar", ["-tzf", path.join(siteFolder, source)], { encoding: "utf8" });
-    assert.match(listing, /\/scripts\/qt-patches\/web\/0001-[^\n]*\.patch\n/);
-    assert.match(listing, /\/COPYING\n/);
-  } finally {
-    await browser.close();
+  }
+  // Through the browser too, as a user follows them.
+  for (const { href } of footer.links) {
+    const status = await page.evaluate(async (url) => (await fetch(url, { method: "HEAD" })).status, href);
+    assert.equal(status, 200, href);
   }
 });
 
@@ -129,7 +193,7 @@ test("Ctrl+C ends web-serve.sh and leaves no process behind", async () => {
     } catch {
       return false;
     }
-  }, 30000);
+  });
   process.kill(-server.pid, "SIGINT");
   await exited;
   await waitFor("the process group to end", () => {
@@ -139,6 +203,6 @@ test("Ctrl+C ends web-serve.sh and leaves no process behind", async () => {
     } catch (error) {
       return error.code === "ESRCH";
     }
-  }, 10000);
+  });
   await assert.rejects(fetch(url, { method: "HEAD" }));
 });

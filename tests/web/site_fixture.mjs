@@ -1,32 +1,43 @@
 // The built site served, and Chromium started, for the tests of one file, both stopped after
-// them; openForm() opens the page (in a viewport of openPage's options) and waits until its form
-// takes keys; openAt() opens the page at an address of the site (such as "?F=50") and waits
-// until its form is shown.
-import { after, before } from "node:test";
-import { launchChromium, openPage, serve, waitForForm } from "./browser.mjs";
+// them. Every page opens in a browser context of its own, closed after its test: no test sees
+// another's service worker, caches or address.
+import { after, afterEach, before } from "node:test";
+import { close, launchChromium, newPage, open, serve } from "./browser.mjs";
 
-export function siteInChromium() {
+export function siteInChromium(folder = process.env.TORVELIN_SITE) {
   let site;
   let browser;
+  const pages = [];
   before(async () => {
-    site = await serve(process.env.TORVELIN_SITE);
+    site = await serve(folder);
     browser = await launchChromium();
+  });
+  afterEach(async () => {
+    for (const page of pages.splice(0)) await close(page).catch(() => {});
   });
   after(async () => {
     await browser?.close();
     await site?.stop();
   });
+  const kept = (page) => {
+    pages.push(page);
+    return page;
+  };
   return {
-    async openForm(viewport) {
-      const page = await openPage(browser, site.url, viewport);
-      await waitForForm(page);
-      return page;
+    get url() {
+      return site.url;
     },
-    async openAt(address, viewport) {
-      const page = await openPage(browser, new URL(address, site.url).href, viewport);
-      await page.waitForFunction(() => document.querySelectorAll("#form-mirror input").length === 8,
-                                 { timeout: 60000 });
-      return page;
+    get browser() {
+      return browser;
+    },
+    /// The page at the site's address (or at `address` of it, such as "?F=50"), set up with
+    /// newPage's options, once it calculates.
+    async openPage(options, address = "") {
+      return kept(await open(browser, new URL(address, site.url).href, options));
+    },
+    /// A page set up with newPage's options, not yet opened.
+    async newPage(options) {
+      return kept(await newPage(browser, options));
     },
   };
 }

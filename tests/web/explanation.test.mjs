@@ -1,0 +1,153 @@
+// Each box's explanation shown beside it, as the window shows it: by a click or a tap on the mark
+// of a text not wholly read, by Shift+F1 in the focused box, by a finger resting on the box;
+// closed by Escape, by a tap elsewhere, by the mark again. A short tap only puts the cursor in.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { accessibleNodes, desktop, focusedId, phone, plainSpaces, pressCalculate, resultsShown,
+         typeInto, waitInPage } from "./browser.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
+
+const site = siteInChromium();
+const kHint = "Прочитано число 50, «abc» не прочитано.";
+const kSpeedFormula = "ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 1 = 314 рад/с";
+
+// Every explanation the page shows, in order, from its start: none is missed, however briefly
+// shown.
+function recordShown() {
+  window.explained = [];
+  new MutationObserver((changes) => {
+    for (const change of changes)
+      if (change.target.classList?.contains("explanation") && !change.target.hidden)
+        window.explained.push(change.target.id);
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["hidden"] });
+}
+
+// The page with 50abc in F and the example calculated: F's box has a hint, the results formulas.
+async function explainedForm(viewport) {
+  const page = await site.newPage(viewport);
+  await page.evaluateOnNewDocument(recordShown);
+  await page.goto(site.url);
+  await waitInPage(page, "the module", () => document.documentElement.dataset.calculation === "ready");
+  await typeInto(page, "Text1", "50abc");
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  return page;
+}
+
+// Until the box's explanation is shown, and then where it stands and what it says.
+async function shown(page, box) {
+  const seen = await waitInPage(page, `the explanation of ${box}`, (id) => {
+    const explanation = document.getElementById(`${id}-explanation`);
+    if (!explanation.checkVisibility()) return false;
+    const e = explanation.getBoundingClientRect();
+    const b = document.getElementById(id).getBoundingClientRect();
+    const others = [...document.querySelectorAll(".explanation")].filter((x) => x !== explanation);
+    return { text: explanation.textContent,
+             below: e.top >= b.bottom - 1 && e.top - b.bottom < b.height && e.left < b.right && e.right > b.left,
+             wholeOnScreen: e.left >= 0 && e.right <= innerWidth + 1,
+             alone: others.every((x) => !x.checkVisibility()) };
+  }, box);
+  assert.deepEqual({ ...seen, text: plainSpaces(seen.text) },
+                   { text: box === "Text1" ? kHint : kSpeedFormula, below: true, wholeOnScreen: true,
+                     alone: true });
+  // A screen reader finds it as the box's tooltip.
+  const tip = (await accessibleNodes(page)).find((node) => node.id === `${box}-explanation`);
+  assert.equal(tip?.role, "tooltip");
+}
+
+async function closed(page, box) {
+  await waitInPage(page, `the explanation of ${box} to close`,
+                   (id) => !document.getElementById(`${id}-explanation`).checkVisibility(), box);
+}
+
+const middleOf = (page, selector) => page.$eval(selector, (element) => {
+  const r = element.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+});
+
+// Ways to show an explanation, each with a way to close it.
+const ways = [
+  { name: "a click on the mark; Escape closes it", viewport: desktop, box: "Text1",
+    show: (page) => page.click("#Text1-mark"),
+    close: (page) => page.keyboard.press("Escape") },
+  { name: "a click on the mark; the mark again closes it", viewport: desktop, box: "Text1",
+    show: (page) => page.click("#Text1-mark"),
+    close: (page) => page.click("#Text1-mark") },
+  { name: "a tap on the mark; a tap elsewhere closes it", viewport: phone, box: "Text1",
+    show: (page) => page.tap("#Text1-mark"),
+    close: (page) => page.touchscreen.tap(5, 5) },
+  { name: "Shift+F1 in an input; Escape closes it", viewport: desktop, box: "Text1",
+    show: async (page) => {
+      await page.focus("#Text1");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("F1");
+      await page.keyboard.up("Shift");
+    },
+    close: (page) => page.keyboard.press("Escape") },
+  { name: "Shift+F1 in a result; Escape closes it", viewport: desktop, box: "Text6",
+    show: async (page) => {
+      await page.focus("#Text6");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("F1");
+      await page.keyboard.up("Shift");
+    },
+    close: (page) => page.keyboard.press("Escape") },
+  // The finger rests until the explanation shows, then lifts.
+  { name: "a finger resting on a result; a tap elsewhere closes it", viewport: phone, box: "Text6",
+    show: async (page) => {
+      await page.touchscreen.touchStart(...await middleOf(page, "#Text6"));
+      await waitInPage(page, "the explanation under the finger",
+                       () => document.getElementById("Text6-explanation").checkVisibility());
+      await page.touchscreen.touchEnd();
+    },
+    close: (page) => page.touchscreen.tap(5, 5) },
+];
+for (const { name, viewport, box, show, close } of ways) {
+  test(`an explanation shown by ${name}`, async () => {
+    const page = await explainedForm(viewport);
+    await show(page);
+    await shown(page, box);
+    await close(page);
+    await closed(page, box);
+    assert.deepEqual(await page.evaluate(() => window.explained), [`${box}-explanation`]);
+    // The focus stays where the user works: in the box explained, or where the tap put it.
+    if (viewport === desktop) assert.equal(await focusedId(page), box);
+  });
+}
+
+// Touches sent together, each right after the other: a tap or a swipe shorter than any hold,
+// however busy the machine.
+async function touches(page, ...events) {
+  const cdp = await page.createCDPSession();
+  try {
+    await Promise.all(events.map(([type, x, y]) => cdp.send("Input.dispatchTouchEvent", {
+      type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] })));
+  } finally {
+    await cdp.detach();
+  }
+}
+
+test("a short tap on a box shows no explanation; a finger resting on it does", async () => {
+  const page = await explainedForm(phone);
+  // A short tap on the speed's box, then a finger resting on the torque's: had the tap started
+  // the wait, the speed's formula would show before the torque's.
+  const [speedX, speedY] = await middleOf(page, "#Text6");
+  await touches(page, ["touchStart", speedX, speedY], ["touchEnd"]);
+  await waitInPage(page, "the tap to put the cursor in the speed's box",
+                   () => document.activeElement?.id === "Text6");
+  await page.touchscreen.touchStart(...await middleOf(page, "#Text7"));
+  await waitInPage(page, "the torque's formula under the finger",
+                   () => document.getElementById("Text7-explanation").checkVisibility());
+  await page.touchscreen.touchEnd();
+  assert.deepEqual(await page.evaluate(() => window.explained), ["Text7-explanation"]);
+  // A finger that moves away scrolls the page: no explanation.
+  await page.touchscreen.tap(5, 5);
+  await closed(page, "Text7");
+  const [x, y] = await middleOf(page, "#Text8");
+  await touches(page, ["touchStart", x, y], ["touchMove", x, y - 60], ["touchEnd"]);
+  await page.touchscreen.touchStart(...await middleOf(page, "#Text6"));
+  await waitInPage(page, "the speed's formula under the finger",
+                   () => document.getElementById("Text6-explanation").checkVisibility());
+  await page.touchscreen.touchEnd();
+  assert.deepEqual(await page.evaluate(() => window.explained), ["Text7-explanation", "Text6-explanation"]);
+});

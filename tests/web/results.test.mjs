@@ -1,0 +1,108 @@
+// What a press of «Вычислить» shows: the results, told in the polite live region, each with its
+// formula as its accessible description; and an input not wholly read, whose mark shows and whose
+// hint is its description, as it is typed and after the press.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { accessibleNodes, plainSpaces, pressCalculate, resultsShown, typeInto, waitFor,
+         waitInPage } from "./browser.mjs";
+import { kPartlyReadMark } from "./form_rows.mjs";
+import { siteInChromium } from "./site_fixture.mjs";
+
+const site = siteInChromium();
+
+const kExampleAnnouncement =
+  "Угловая скорость ротора 314, момент двигателя 163, момент статической нагрузки 3";
+const kExampleFormulas = {
+  Text6: "ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 1 = 314 рад/с",
+  Text7: "M = 3 × U² ÷ (2 × ω × X) = 3 × 370² ÷ (2 × 314 × 4) = 410700 ÷ 2512 = 163.49…, " +
+         "после округления 163 Н·м",
+  Text8: "Mc = P ÷ ω = 1000 ÷ 314 = 3.18…, после округления 3 Н·м",
+};
+
+// Every text the live region holds, from the page's start, emptied ones too: what a screen
+// reader is told, and whether the region was emptied before the same text came again (else
+// the reader may take it for no change).
+function recordAnnouncements() {
+  window.announced = [];
+  document.addEventListener("DOMContentLoaded", () => {
+    const region = document.getElementById("announcement");
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+async function announced(page, count) {
+  return waitInPage(page, `${count} announcements`,
+                    (n) => window.announced.filter(Boolean).length >= n && window.announced, count);
+}
+
+test("the example gives 314, 163 and 3, told once per press, each with its formula", async () => {
+  const page = await site.newPage();
+  await page.evaluateOnNewDocument(recordAnnouncements);
+  await page.goto(site.url);
+  await waitInPage(page, "the module", () => document.documentElement.dataset.calculation === "ready");
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  assert.deepEqual(await announced(page, 1), [kExampleAnnouncement]);
+  const region = (await accessibleNodes(page)).find((node) => node.id === "announcement");
+  assert.equal(region?.properties.live, "polite");
+  const nodes = await accessibleNodes(page);
+  for (const [id, formula] of Object.entries(kExampleFormulas)) {
+    const node = nodes.find((n) => n.id === id);
+    assert.equal(plainSpaces(node.description), formula, id);
+  }
+  // The formula keeps its lines and keeps a product or a quotient on one line.
+  const formula = await page.$eval("#Text6-explanation", (element) => element.textContent);
+  assert.equal(formula, "ω\u00A0= F\u00A0×\u00A06.28\u00A0÷\u00A0p\n= 50\u00A0×\u00A06.28\u00A0÷\u00A01\n= 314 рад/с");
+  // The same results once more are told once more.
+  await pressCalculate(page);
+  assert.deepEqual(await announced(page, 2), [kExampleAnnouncement, "", kExampleAnnouncement]);
+});
+
+// Texts typed into one box and what the box says of them; its mark shows for any hint.
+const readings = [
+  { box: "Text1", text: "50abc", hint: "Прочитано число 50, «abc» не прочитано.",
+    results: ["314", "163", "3"] },
+  { box: "Text2", text: "1,5", hint: "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.",
+    results: ["314", "163", "3"] },
+  { box: "Text5", text: "", hint: "Пустое поле читается как 0.", results: ["314", "163", "0"] },
+  { box: "Text5", text: "−1000", results: ["314", "163", "0"],
+    hint: "Числа в начале поля нет, оно читается как 0: «−1000» не прочитано. Минус набирается знаком «-»." },
+  { box: "Text3", text: " 370 ", hint: "", results: ["314", "163", "3"] },
+  { box: "Text3", text: "3.7e2", hint: "", results: ["314", "163", "3"] },
+];
+for (const { box, text, hint, results } of readings) {
+  test(`«${text}» in ${box}: ${hint ? "its mark and hint" : "no mark"}`, async () => {
+    const page = await site.openPage();
+    await typeInto(page, box, text);
+    const described = async (when) => {
+      const nodes = await waitFor(`the hint of ${box} ${when}`, async () => {
+        const all = await accessibleNodes(page);
+        return plainSpaces(all.find((node) => node.id === box).description) === hint ? all : undefined;
+      });
+      const mark = nodes.find((node) => node.id === `${box}-mark`);
+      if (!hint) {
+        assert.equal(mark, undefined, `${box} has a mark ${when}`);
+        assert.equal(await page.$eval(`#${box}-mark`, (element) => element.checkVisibility()), false);
+        return;
+      }
+      assert.deepEqual({ role: mark?.role, name: mark?.name, description: plainSpaces(mark?.description) },
+                       { role: "button", name: kPartlyReadMark, description: hint }, when);
+      // Seen, at the right end inside the box.
+      const place = await page.evaluate((id) => {
+        const mark = document.getElementById(`${id}-mark`);
+        const inBox = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+        const markRect = mark.getBoundingClientRect();
+        const boxRect = document.getElementById(id).getBoundingClientRect();
+        return { visible: mark.checkVisibility({ opacityProperty: true, visibilityProperty: true }),
+                 inside: inBox(markRect, boxRect), rightHalf: markRect.left > boxRect.left + boxRect.width / 2,
+                 size: markRect.width >= 10 && markRect.height >= 10 };
+      }, box);
+      assert.deepEqual(place, { visible: true, inside: true, rightHalf: true, size: true }, when);
+    };
+    await described("as it is typed");
+    await pressCalculate(page);
+    await resultsShown(page, results);
+    await described("after the press");
+  });
+}
