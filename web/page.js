@@ -227,7 +227,9 @@ import("./torvelin.js")
   .catch(() => {
     status.textContent = status.dataset.loadFailed;
     status.hidden = false;
+  })
+  // The files are kept for use without the network (service-worker.js); fetched once the
+  // calculation is here, so that on a slow network they do not hold up its arrival.
+  .finally(() => {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
   });
-
-// The files are kept for use without the network (service-worker.js).
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
