@@ -20,13 +20,15 @@ test("the form arrives in the page's HTML, its boxes holding the example", async
 });
 
 // Each way the page can be without its scripts: the form must still be there and take keys.
-// `refused`: what the page asks for of what is blocked (a blocked script asks for nothing more).
+// `refused`: the files asked for of what is blocked: the page asks for the module's two files
+// as it opens, whether its script runs or not.
 const withoutScripts = [
   { name: "JavaScript turned off", options: { javaScript: false }, blocked: [], refused: [] },
   { name: "the calculation's module blocked", options: {},
-    blocked: ["torvelin.js", "torvelin.wasm"], refused: ["torvelin.js"] },
+    blocked: ["torvelin.js", "torvelin.wasm"], refused: ["torvelin.js", "torvelin.wasm"] },
   { name: "every script blocked", options: {},
-    blocked: ["page.js", "torvelin.js", "torvelin.wasm"], refused: ["page.js"] },
+    blocked: ["page.js", "torvelin.js", "torvelin.wasm"],
+    refused: ["page.js", "torvelin.js", "torvelin.wasm"] },
 ];
 for (const { name, options, blocked, refused: expected } of withoutScripts) {
   test(`with ${name} the form is there and takes keys`, async () => {
@@ -53,8 +55,8 @@ for (const { name, options, blocked, refused: expected } of withoutScripts) {
     await typeInto(page, "Text6", "abc"); // a result's box takes keys too, as the window's does
     assert.deepEqual(await boxTexts(page), ["60", "1", "370", "4", "1000", "abc", "", ""]);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.calculation), undefined);
-    if (expected.includes("torvelin.js")) {
-      // The page tells why nothing calculates.
+    if (blocked.includes("torvelin.js") && !blocked.includes("page.js")) {
+      // The page's script tells why nothing calculates.
       const status = await waitInPage(page, "the status to tell of the failed load", () => {
         const element = document.getElementById("status");
         return !element.hidden && element.checkVisibility() && element.textContent;
@@ -64,7 +66,7 @@ for (const { name, options, blocked, refused: expected } of withoutScripts) {
       const told = (await accessibleNodes(page)).find((node) => node.role === "status");
       assert.ok(told, "no status in the accessibility tree");
     }
-    assert.deepEqual(refused, expected);
+    assert.deepEqual([...new Set(refused)].sort(), expected);
   });
 }
 
