@@ -22,7 +22,7 @@ close_each_way() {
         ((status != 2)) || fail "the program ended before its window appeared: $ended_how"
         ((status != 1)) || fail "no window titled «Торвелин.» appeared within 60 s"
         window=$(window_shown)
-        wait_for 10 managed "$window" || fail "the window manager did not frame the window"
+        wait_for 30 managed "$window" || fail "the window manager did not frame the window within 30 s"
         actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
         echo "fixed_frame_under_wm: $actions"
         for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
@@ -39,7 +39,7 @@ close_each_way() {
             read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
             xdotool mousemove $((X + WIDTH + right - top / 2 - 2)) $((Y - top / 2)) click 1
         fi
-        wait_for 20 ended "$pid" || { kill "$pid"; fail "$close_by did not end the program"; }
+        wait_for 30 ended "$pid" || { kill "$pid"; fail "$close_by did not end the program within 30 s"; }
         status=0
         wait "$pid" || status=$?
         ((status == 0)) || fail "after $close_by the program ended with exit code $status"

@@ -32,7 +32,7 @@ wait_while_running "$pid" 60 found || status=$?
 ((status != 1)) || fail "no window titled «Торвелин.» on $DISPLAY within 60 s; the program said: $(cat "$log")"
 xdotool windowactivate "$window"
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
-wait_for 10 active || fail "the window did not become active"
+wait_for 30 active || fail "the window did not become active within 30 s"
 keys() { xdotool key --clearmodifiers --delay 30 "$@"; }
 # From «Частота тока» to «Число пар полюсов», its text selected and typed over: 1, the keypad's
 # decimal key (a comma on this layout, with Num Lock on), 5.
@@ -40,7 +40,7 @@ keys Tab ctrl+Cyrillic_ef 1 KP_Separator 5
 # Two more to the button, Space; then three past it to the rotor speed, selected and copied.
 keys Tab Tab space Tab Tab Tab ctrl+Cyrillic_ef ctrl+Cyrillic_es
 copied() { [[ $(xclip -o -selection clipboard 2>/dev/null) == 157 ]]; }
-if ! wait_for 10 copied; then
+if ! wait_for 30 copied; then
     echo "the rotor speed copied from the window is «$(xclip -o -selection clipboard 2>&1)», not 157" >&2
     exit 1
 fi

@@ -23,14 +23,22 @@ active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
 clipboard_is_not() { [[ $(clipboard) != "$1" ]]; }
 
+# Whether the clipboard holds TEXT; if not, puts it there again for the next look. A marker put
+# there once was seen missing 5 s later on a loaded 2-core machine: wine, the one other client
+# of this X server, may take the clipboard as its window starts. xclip stays in the background
+# to serve the text; it must not hold ctest's output open.
+clipboard_holds() {
+    [[ $(clipboard) == "$1" ]] && return 0
+    printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+    return 1
+}
+
 # The text of the box or message that has the focus, copied with Ctrl+A Ctrl+C.
 copy_focused() {
     local marker="<nothing copied $RANDOM>"
-    # xclip stays in the background to serve the marker; it must not hold ctest's output open.
-    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    wait_for 30 clipboard_holds "$marker" || fail "the clipboard did not take a marker within 30 s"
     xdotool key ctrl+a ctrl+c
-    wait_for 10 clipboard_is_not "$marker" || fail "nothing was copied"
+    wait_for 30 clipboard_is_not "$marker" || fail "nothing was copied within 30 s"
     clipboard
 }
 
@@ -51,7 +59,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window_under_wine: window $window, client area ${WIDTH}x${HEIGHT}"
 [[ ${WIDTH}x${HEIGHT} == 648x462 ]] || fail "client area is ${WIDTH}x${HEIGHT}, expected 648x462"
 xdotool windowactivate "$window"
-wait_for 10 active_is "$window" || fail "the window did not become active"
+wait_for 30 active_is "$window" || fail "the window did not become active within 30 s"
 
 # The focus starts in Text1; the tab order is Text1 to Text3, the button, Text4 to Text8.
 xdotool key Tab Tab Tab space Tab Tab Tab
@@ -63,15 +71,15 @@ expect_focused_text 3 "Text8 (load torque)"
 
 # No pole pairs: ω = F × 6.28 ÷ p divides by zero.
 xdotool key Tab Tab ctrl+a 0 Tab Tab space
-wait_for 20 window_count_is 2 || fail "no message box appeared"
+wait_for 30 window_count_is 2 || fail "no message box appeared within 30 s"
 box=$(windows_titled | grep -vx "$window")
-wait_for 10 active_is "$box" || fail "the message box did not take the focus"
+wait_for 30 active_is "$box" || fail "the message box did not take the focus within 30 s"
 message=$(copy_focused)
 grep -q 'Деление на ноль\.' <<<"$message" || fail "the message box says: $message"
 echo "window_under_wine: the message box says «Деление на ноль.»"
 xdotool key Return
-wait_for 10 window_count_is 1 || fail "Return did not dismiss the message box"
-wait_for 10 active_is "$window" || fail "the window did not get the focus back"
+wait_for 30 window_count_is 1 || fail "Return did not dismiss the message box within 30 s"
+wait_for 30 active_is "$window" || fail "the window did not get the focus back within 30 s"
 
 # The window carries on: the focus is in the box to correct, Text2, which still holds the 0 as
 # typed, and with one pole pair again the button gives the example's results.

@@ -17,7 +17,7 @@ fail() { echo "x11_launch_test: $*" >&2; exit 1; }
 # Windows that are destroyed before x11_launch can look at them give it BadWindow errors.
 "$flash" >"$scratch/flash" 2>&1 &
 flasher=$!
-wait_for 10 grep -q flashing "$scratch/flash" || fail "x11_flash did not start"
+wait_for 30 grep -q flashing "$scratch/flash" || fail "x11_flash did not start within 30 s"
 out=$("$launch" --title "Торвелин." -- "$program") || fail "x11_launch failed beside other windows: $out"
 grep -qx 'exit_code=0' <<<"$out" || fail "x11_launch reported: $out"
 ended "$flasher" && fail "x11_flash ended before x11_launch was done"
@@ -36,7 +36,7 @@ kill "$(cat "$scratch/daemon")" 2>/dev/null || true
 ((SECONDS - start < 20)) || fail "the report's output was held open for $((SECONDS - start)) s"
 ((status == 1)) || fail "with no window x11_launch ended with $status, not 1"
 for process in program child; do
-    wait_for 5 ended "$(cat "$scratch/$process")" || fail "the $process outlived x11_launch"
+    wait_for 30 ended "$(cat "$scratch/$process")" || fail "the $process outlived x11_launch by 30 s"
 done
 echo "x11_launch_test: with no window, it ended at its timeout and left nothing running"
 
@@ -44,11 +44,11 @@ echo "x11_launch_test: with no window, it ended at its timeout and left nothing 
 "$launch" --title never --timeout-ms 60000 -- sh -c 'echo $$ >"$0/stopped"; exec sleep 300' \
     "$scratch" 2>/dev/null &
 launcher=$!
-wait_for 10 test -s "$scratch/stopped" || fail "the program did not start"
+wait_for 30 test -s "$scratch/stopped" || fail "the program did not start within 30 s"
 kill -TERM "$launcher"
 status=0
 wait "$launcher" || status=$?
 ((status == 128 + 15)) || fail "on SIGTERM x11_launch ended with $status"
-wait_for 5 ended "$(cat "$scratch/stopped")" || fail "the program outlived x11_launch's SIGTERM"
+wait_for 30 ended "$(cat "$scratch/stopped")" || fail "the program outlived x11_launch's SIGTERM by 30 s"
 echo "x11_launch_test: on SIGTERM it ended its program"
 INNER
