@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace ui {
+
 PictureStyle* PictureStyle::Instance() {
     static QPointer<PictureStyle> style;
     if (!style)
@@ -157,3 +159,5 @@ int PictureStyle::layoutSpacing(QSizePolicy::ControlType control1,
                                 const QStyleOption* option, const QWidget* widget) const {
     return QApplication::style()->layoutSpacing(control1, control2, orientation, option, widget);
 }
+
+} // namespace ui

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace ui {
+
 /// @brief The application's style, as it is at each call, for the text boxes that keep a picture
 /// of themselves (TextBox): while a box is being pictured, the text cursor has no width, so that
 /// the picture holds everything but the cursor, and its frame is drawn in the state asked for.
@@ -77,3 +79,5 @@ private:
     const QWidget* pictured_ = nullptr;
     State picturedFrameState_ = State_None;
 };
+
+} // namespace ui

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 
+namespace ui {
 namespace {
 
 int HalfBlink() {
@@ -198,3 +199,5 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     blink_.stop();
 }
+
+} // namespace ui

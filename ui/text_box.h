@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+
 /// @brief A QLineEdit that stays cheap to repaint however long its text is.
 ///
 /// QLineEdit lays out its whole text again in every paint (for the text's bounding box), so with
@@ -94,3 +96,5 @@ private:
     QBasicTimer blink_;
     QBasicTimer settle_;
 };
+
+} // namespace ui

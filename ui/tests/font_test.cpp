@@ -30,7 +30,7 @@ void FontTest::everythingShowsAtTheFont() {
     QFETCH(int, points);
     QApplication::setFont(reference_look::Font(QStringLiteral("DejaVu Sans"), points));
     QVERIFY(Open());
-    const Form1& form = *form_;
+    const ui::Form1& form = *form_;
 
     const auto controls = ControlsOf(&form);
     QCOMPARE(controls.size(), 17);

@@ -142,7 +142,7 @@ protected:
     // program starts at the user's font; returns whether it became active.
     [[nodiscard]] bool Open() {
         watcher_.reset();
-        form_ = std::make_unique<Form1>();
+        form_ = std::make_unique<ui::Form1>();
         watcher_ = std::make_unique<MessageWatcher>(form_.get());
         form_->show();
         QApplication::setActiveWindow(form_.get());
@@ -154,6 +154,6 @@ protected:
     QStringList Outputs() const { return OutputsOf(form_.get()); }
     void Click() { QTest::mouseClick(Button(), Qt::LeftButton); }
 
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ui::Form1> form_;
     std::unique_ptr<MessageWatcher> watcher_;
 };

@@ -160,7 +160,7 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
         font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QString unavailable = reference_look::Unavailable(font);
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
-    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    auto* box = qobject_cast<ui::TextBox*>(Box("Text1"));
     QVERIFY(box);
     if (dark)
         QApplication::setPalette(DarkPalette());
@@ -195,7 +195,7 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
 // A style set while the program runs reaches a box that paints from its picture as it reaches
 // any other widget.
 void LongUseTest::longTextFollowsTheApplicationStyle() {
-    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    auto* box = qobject_cast<ui::TextBox*>(Box("Text1"));
     QVERIFY(box);
     box->setText(kMegabyteOfDigits);
     QLineEdit* plain = PlainBeside(box);
