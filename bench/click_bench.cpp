@@ -26,7 +26,7 @@ void Paste(QLineEdit* box, const QString& text) {
 }
 
 void PasteAndClick(benchmark::State& state, const char* boxName, const QString& text) {
-    Form1 form;
+    ui::Form1 form;
     form.show();
     auto* box = form.findChild<QLineEdit*>(boxName);
     auto* button = form.findChild<QPushButton*>("Command1");
@@ -45,7 +45,7 @@ void PasteAndClick(benchmark::State& state, const char* boxName, const QString& 
 }
 
 void ClickOnly(benchmark::State& state, const char* boxName, const QString& text) {
-    Form1 form;
+    ui::Form1 form;
     form.show();
     form.findChild<QLineEdit*>(boxName)->setText(text);
     auto* button = form.findChild<QPushButton*>("Command1");

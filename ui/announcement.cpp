@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace ui {
 namespace {
 
 QAccessibleInterface* AnnouncementAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("Announcement") && object && object->isWidgetType())
+    if (className == QLatin1String(Announcement::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -28,3 +30,5 @@ void Announcement::Announce(const QString& text) {
     setAccessibleName(text);
     show();
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 /// @brief Tells screen readers of an outcome without moving the focus.
 ///
 /// It has no size and draws nothing. Assistive technology knows it as a notification, and
@@ -14,3 +16,5 @@ public:
 
     void Announce(const QString& text);
 };
+
+} // namespace ui

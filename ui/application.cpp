@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+namespace ui {
 namespace {
 
 // Read as PNG and nothing else: a reader left to detect the format loads every image plug-in
@@ -36,3 +37,5 @@ void AddIconAndToolkitTextsOnceShown(QWidget* window) {
         InstallToolkitTranslation(QCoreApplication::instance());
     });
 }
+
+} // namespace ui

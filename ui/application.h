@@ -7,6 +7,8 @@
 class QIcon;
 class QWidget;
 
+namespace ui {
+
 /// @brief The reverse-DNS id that names the desktop entry, the metainfo and the icon.
 inline QString ApplicationId() {
     return QString::fromLatin1(identity::kApplicationId);
@@ -20,3 +22,5 @@ QIcon ApplicationIcon();
 /// Neither is on the window itself, and decoding the icon takes longer than anything else at
 /// start: the window appears first.
 void AddIconAndToolkitTextsOnceShown(QWidget* window);
+
+} // namespace ui

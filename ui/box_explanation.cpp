@@ -13,6 +13,7 @@
 #include <QTimerEvent>
 #include <QWhatsThis>
 
+namespace ui {
 namespace {
 
 // A press of a finger; touch reaches the boxes as the mouse events Qt makes of it.
@@ -103,3 +104,5 @@ void BoxExplanation::timerEvent(QTimerEvent* event) {
     hold_.stop();
     Show();
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@
 class QAction;
 class QLineEdit;
 
+namespace ui {
+
 /// @brief What a box tells of its text beyond the text: how an input was read, or how a result
 /// was formed.
 ///
@@ -41,3 +43,5 @@ private:
     QBasicTimer hold_; // runs while a finger rests on the box
     QPoint pressedAt_;
 };
+
+} // namespace ui

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+namespace ui {
 namespace {
 
 // The Latin keys of the editing shortcuts, by the letter of the Russian layout on the same key.
@@ -51,3 +52,5 @@ bool BoxKeys::eventFilter(QObject* watched, QEvent* event) {
         return Resend(watched, key, *latin, key->text());
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace ui {
+
 /// @brief Makes a box take keys as the user means them, whatever the keyboard layout.
 ///
 /// The keypad's decimal key types the decimal point the boxes read, "." (on the Russian layout
@@ -15,3 +17,5 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+} // namespace ui

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+namespace ui {
 namespace {
 
 constexpr int kGap = 4; // between a grown label and its neighbour, in device-independent pixels
@@ -58,3 +59,5 @@ bool FitCaption(QLabel* label, const QList<QWidget*>& controls) {
     label->setGeometry(given.left(), given.top(), width, height);
     return needed <= height;
 }
+
+} // namespace ui

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace ui {
+
 void ReportCalculationError(QWidget* window, const QString& heading, const QString& explanation,
                             std::function<void()> dismissed) {
     // One message box for the window's life: each new box gets a new icon for its Ok button,
@@ -26,3 +28,5 @@ void ReportCalculationError(QWidget* window, const QString& heading, const QStri
                      Qt::SingleShotConnection);
     box->open();
 }
+
+} // namespace ui

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace ui {
 namespace {
 
 class FirstFrameWatch : public QObject {
@@ -43,3 +44,5 @@ void AfterFirstFrame(QWidget* window, std::function<void()> work) {
     }
     new FirstFrameWatch(handle, std::move(work));
 }
+
+} // namespace ui

@@ -14,7 +14,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#endif
 
+namespace ui {
+
+#if QT_CONFIG(xcb)
 namespace {
 
 // _MOTIF_WM_HINTS as window managers read it: flags, functions, decorations, input mode, status.
@@ -79,3 +83,5 @@ void KeepFrameFixed(QWidget* window) {
         window->installEventFilter(new MotifHintsWriter(window));
 #endif
 }
+
+} // namespace ui

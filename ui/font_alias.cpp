@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+namespace ui {
+
 void ResolveFontAlias() {
     QFont font = QApplication::font();
     if (QFontDatabase::hasFamily(font.family()))
@@ -16,3 +18,5 @@ void ResolveFontAlias() {
     font.setFamilies({family});
     QApplication::setFont(font);
 }
+
+} // namespace ui

@@ -9,6 +9,8 @@
 #endif
 #endif
 
+namespace ui {
+
 EarlyFontConfiguration::EarlyFontConfiguration() {
 #if QT_CONFIG(fontconfig)
 #ifdef __GLIBC__
@@ -19,3 +21,5 @@ EarlyFontConfiguration::EarlyFontConfiguration() {
     reading_ = std::thread([] { FcInit(); });
 #endif
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+namespace ui {
+
 /// @brief Reads the system's font configuration on another core while the application connects
 /// to its display, where the toolkit finds its fonts through fontconfig; elsewhere does nothing.
 ///
@@ -24,3 +26,5 @@ public:
 private:
     std::thread reading_;
 };
+
+} // namespace ui

@@ -22,12 +22,15 @@
 #include <string>
 #include <variant>
 
+namespace ui {
 namespace {
 
 // A top-level QWidget is announced to screen readers as a bare client area ("filler"); Form1 is
-// the program's main window, announced as a frame with its title.
+// the program's main window, announced as a frame with its title. Qt names the class with its
+// namespace.
 QAccessibleInterface* Form1Accessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("Form1") && object && object->isWidgetType())
+    if (className == QLatin1String(Form1::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -201,3 +204,5 @@ void Form1::ReturnTo(calc::Input toCorrect) {
     box->selectAll();
     activateWindow();
 }
+
+} // namespace ui

@@ -11,10 +11,13 @@
 #include <array>
 #include <string_view>
 
-class Announcement;
-class BoxExplanation;
 class QLineEdit;
 class QPushButton;
+
+namespace ui {
+
+class Announcement;
+class BoxExplanation;
 
 /// @brief The program's only window: five motor parameters in, three results out.
 class Form1 : public QWidget {
@@ -59,3 +62,5 @@ private:
     Announcement* announcement_;
     TwipsLayout layout_;
 };
+
+} // namespace ui

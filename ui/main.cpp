@@ -8,18 +8,18 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    EarlyFontConfiguration fontConfiguration;
+    ui::EarlyFontConfiguration fontConfiguration;
     QApplication app(argc, argv);
     fontConfiguration.Wait();
     // Before anything is laid out, so that no text looks for its font twice.
-    ResolveFontAlias();
+    ui::ResolveFontAlias();
     // Without the desktop file name some desktops show no icon for the window.
-    QGuiApplication::setDesktopFileName(ApplicationId());
-    Form1 form;
-    KeepFrameFixed(&form);
+    QGuiApplication::setDesktopFileName(ui::ApplicationId());
+    ui::Form1 form;
+    ui::KeepFrameFixed(&form);
     form.show();
-    AddIconAndToolkitTextsOnceShown(&form);
+    ui::AddIconAndToolkitTextsOnceShown(&form);
     const int exitCode = QApplication::exec();
-    EndBeforeTeardownWhereItHangs(exitCode);
+    ui::EndBeforeTeardownWhereItHangs(exitCode);
     return exitCode;
 }

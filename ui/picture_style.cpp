@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace ui {
+
 PictureStyle* PictureStyle::Instance() {
     static QPointer<PictureStyle> style;
     if (!style)
@@ -29,8 +31,9 @@ void PictureStyle::FollowApplicationStyle() {
     });
 }
 
-void PictureStyle::Picture(QWidget* box, QPaintDevice* picture) {
+void PictureStyle::Picture(QWidget* box, QPaintDevice* picture, State frameState) {
     pictured_ = box;
+    picturedFrameState_ = frameState;
     box->render(picture, QPoint(), QRegion(), QWidget::RenderFlags());
     pictured_ = nullptr;
 }
@@ -71,9 +74,22 @@ QPalette PictureStyle::standardPalette() const {
     return QApplication::style()->standardPalette();
 }
 
+// The pictured box's frame, and the room it leaves the text, are those of the state the picture
+// is for.
+std::optional<QStyleOptionFrame> PictureStyle::PicturedFrame(const QStyleOption* option,
+                                                             const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!frame || !pictured_ || widget != pictured_)
+        return std::nullopt;
+    QStyleOptionFrame pictured = *frame;
+    pictured.state = picturedFrameState_;
+    return pictured;
+}
+
 void PictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-    QApplication::style()->drawPrimitive(element, option, painter, widget);
+    const auto pictured = PicturedFrame(option, widget);
+    QApplication::style()->drawPrimitive(element, pictured ? &*pictured : option, painter, widget);
 }
 
 void PictureStyle::drawControl(ControlElement element, const QStyleOption* option,
@@ -83,7 +99,8 @@ void PictureStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 QRect PictureStyle::subElementRect(SubElement element, const QStyleOption* option,
                                    const QWidget* widget) const {
-    return QApplication::style()->subElementRect(element, option, widget);
+    const auto pictured = PicturedFrame(option, widget);
+    return QApplication::style()->subElementRect(element, pictured ? &*pictured : option, widget);
 }
 
 void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -142,3 +159,5 @@ int PictureStyle::layoutSpacing(QSizePolicy::ControlType control1,
                                 const QStyleOption* option, const QWidget* widget) const {
     return QApplication::style()->layoutSpacing(control1, control2, orientation, option, widget);
 }
+
+} // namespace ui

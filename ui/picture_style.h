@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <optional>
+
+namespace ui {
 
 /// @brief The application's style, as it is at each call, for the text boxes that keep a picture
 /// of themselves (TextBox): while a box is being pictured, the text cursor has no width, so that
-/// the picture holds everything but the cursor.
+/// the picture holds everything but the cursor, and its frame is drawn in the state asked for.
 ///
 /// Every call goes to QApplication::style() of the moment, and when QApplication::setStyle
 /// replaces that style, the boxes are polished by the new one as the widgets without a style of
@@ -16,8 +21,9 @@ public:
     /// @brief The one instance, made on first use; the application owns it.
     static PictureStyle* Instance();
 
-    /// @brief Paints @p box into @p picture as the box paints itself, without its cursor.
-    void Picture(QWidget* box, QPaintDevice* picture);
+    /// @brief Paints @p box into @p picture as the box paints itself, without its cursor, and
+    /// with its frame as the style draws it in @p frameState.
+    void Picture(QWidget* box, QPaintDevice* picture, State frameState);
 
     /// @brief Whether @p widget is being pictured now.
     bool Pictures(const QWidget* widget) const { return pictured_ == widget; }
@@ -67,6 +73,11 @@ public:
 private:
     PictureStyle();
     void FollowApplicationStyle();
+    std::optional<QStyleOptionFrame> PicturedFrame(const QStyleOption* option,
+                                                   const QWidget* widget) const;
 
     const QWidget* pictured_ = nullptr;
+    State picturedFrameState_ = State_None;
 };
+
+} // namespace ui

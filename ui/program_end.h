@@ -1,5 +1,7 @@
 #pragma once
 
+namespace ui {
+
 /// @brief Ends the program at once, with its event loop's exit code, where Qt's own teardown can
 /// hang; elsewhere returns and lets the program end as usual.
 ///
@@ -8,3 +10,5 @@
 /// the window is closed and nothing is left to save, so the process ends before that teardown,
 /// its output written out; the compositor removes what was left of its window.
 void EndBeforeTeardownWhereItHangs(int exitCode);
+
+} // namespace ui

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+namespace ui {
 namespace {
 
 // A frame as most window managers draw one: a title bar somewhat taller than two lines of the
@@ -115,3 +116,5 @@ QSize RoomOnScreen(const QWidget* window) {
 void KeepOnScreen(QWidget* window, std::function<void(QSize room)> relayout) {
     window->installEventFilter(new ScreenKeeper(window, std::move(relayout)));
 }
+
+} // namespace ui

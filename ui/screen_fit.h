@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace ui {
+
 /// @brief The largest size a window's client area may take so that the window, with its frame,
 /// fits the available area of the screen it is on.
 ///
@@ -17,3 +19,5 @@ QSize RoomOnScreen(const QWidget* window);
 /// @p relayout with its new room once its real frame is known or it moves to another screen, and
 /// moves it back onto the screen if it reaches past an edge.
 void KeepOnScreen(QWidget* window, std::function<void(QSize room)> relayout);
+
+} // namespace ui

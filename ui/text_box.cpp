@@ -13,28 +13,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace ui {
 namespace {
-
-// How the raster engine blends a glyph's coverage over an opaque pixel, a byte at a time.
-QRgb Blend(QRgb glyph, int coverage, QRgb under) {
-    const auto channel = [&](int shift) {
-        const int t = int((glyph >> shift) & 0xff) * coverage +
-                      int((under >> shift) & 0xff) * (255 - coverage);
-        return uint(((t + (t >> 8) + 0x80) >> 8) & 0xff) << shift;
-    };
-    return channel(24) | channel(16) | channel(8) | channel(0);
-}
-
-// A pixel of the text blended over what the frame drew there then, blended instead over what it
-// draws now: the coverage that gives the pixel from the one, over the other.
-QRgb Reblended(QRgb shown, QRgb then, QRgb now, QRgb glyph) {
-    if (shown == then)
-        return now;
-    for (int coverage = 1; coverage <= 255; ++coverage)
-        if (Blend(glyph, coverage, then) == shown)
-            return Blend(glyph, coverage, now);
-    return shown;
-}
 
 int HalfBlink() {
     return std::max(QGuiApplication::styleHints()->cursorFlashTime() / 2, 1);
@@ -55,22 +35,13 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { ++edits_; });
 }
 
-bool TextBox::Look::SameText(const Look& other) const {
-    Look withOtherFrame = *this;
-    withOtherFrame.panelState = other.panelState;
-    return withOtherFrame == other;
-}
-
 bool TextBox::PaintsFromPicture() const {
-    return IsLong() && pictured_ && pictured_->SameText(CurrentLook());
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return IsLong() && PictureFor(panel);
 }
 
 TextBox::Look TextBox::CurrentLook() const {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    // Hover shows only where the style asked for it.
-    if (!testAttribute(Qt::WA_Hover))
-        panel.state &= ~QStyle::State_MouseOver;
     return {edits_,
             cursorPosition(),
             selectionStart(),
@@ -86,8 +57,24 @@ TextBox::Look TextBox::CurrentLook() const {
             static_cast<int>(alignment()),
             static_cast<int>(layoutDirection()),
             textMargins(),
-            devicePixelRatioF(),
-            static_cast<int>(panel.state)};
+            devicePixelRatioF()};
+}
+
+TextBox::Frame TextBox::FrameOf(const QStyleOptionFrame& panel) const {
+    QImage image(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    return {image, style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)};
+}
+
+const TextBox::Picture* TextBox::PictureFor(const QStyleOptionFrame& panel) const {
+    if (!pictured_ || *pictured_ != CurrentLook())
+        return nullptr;
+    const Frame frame = FrameOf(panel);
+    const auto found = std::ranges::find(pictures_, frame, &Picture::frame);
+    return found == pictures_.end() ? nullptr : &*found;
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
@@ -95,13 +82,16 @@ void TextBox::paintEvent(QPaintEvent* event) {
         QLineEdit::paintEvent(event);
         return;
     }
-    const Look look = CurrentLook();
-    if (!pictured_ || !pictured_->SameText(look)) {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const Picture* picture = PictureFor(panel);
+    if (!picture) {
         // Something changed: QLineEdit paints it (and its own cursor), and may scroll the text
-        // while doing so, which makes any earlier picture wrong. A new one is taken when the text
+        // while doing so, which makes any earlier picture wrong. New ones are taken when the text
         // has looked the same for half a blink.
         pictured_.reset();
         QLineEdit::paintEvent(event);
+        const Look look = CurrentLook();
         if (painted_ != look || !settle_.isActive()) {
             painted_ = look;
             RestartBlinking();
@@ -110,17 +100,12 @@ void TextBox::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
     // The panel as QLineEdit draws it, then the picture of what is inside its frame, where the
     // picture is opaque: around the frame it would be blended with what is behind the box a
     // second time.
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
-    if (pictured_->panelState == look.panelState)
-        painter.drawPixmap(0, 0, picture_);
-    else
-        painter.drawImage(0, 0, PictureWithPanel(panel));
+    painter.setClipRect(picture->frame.contents);
+    painter.drawPixmap(0, 0, picture->pixels);
     const bool cursorShown =
         hasFocus() && !isReadOnly() &&
         (!hasSelectedText() ||
@@ -144,49 +129,32 @@ void TextBox::DrawCursor(QPainter& painter, const QStyleOptionFrame& panel) cons
     line.drawCursor(&painter, position, 0, width);
 }
 
-QImage TextBox::PanelImage(const QStyleOptionFrame& panel) const {
-    QImage image(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatioF());
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    return image;
+TextBox::Picture TextBox::PictureIn(QStyleOptionFrame panel) {
+    QPixmap pixels(size() * devicePixelRatioF());
+    pixels.setDevicePixelRatio(devicePixelRatioF());
+    pixels.fill(Qt::transparent);
+    PictureStyle::Instance()->Picture(this, &pixels, panel.state);
+    return {pixels, FrameOf(panel)};
 }
 
-// The box has gained or lost the focus since the picture was taken, which changes only its frame,
-// and the frame reaches inside the text's room by a line: the picture with that line as the frame
-// now draws it, wherever the text does not cover it. Laying a long text out again for the frame
-// would keep the next box from answering its keys for as long.
-QImage TextBox::PictureWithPanel(const QStyleOptionFrame& panel) const {
-    QImage shown = picture_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage then = PanelImage(picturedPanel_);
-    const QImage now = PanelImage(panel);
-    const QRgb text = palette().text().color().rgba();
-    for (int y = 0; y < shown.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        const auto* before = reinterpret_cast<const QRgb*>(then.constScanLine(y));
-        const auto* after = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            if (before[x] != after[x])
-                line[x] = Reblended(line[x], before[x], after[x], text);
-    }
-    return shown;
-}
-
-void TextBox::TakePicture() {
+void TextBox::TakePictures() {
     // Only a box that has held a long text needs the style; the others start without its cost.
     PictureStyle* pictureStyle = PictureStyle::Instance();
     if (style() != pictureStyle)
         setStyle(pictureStyle);
-    // Read before the picture, which QLineEdit paints with a cursor of no width: cursorRect()
-    // is for the width it last painted with, in the paint the picture takes the place of.
+    // Read before the pictures, which QLineEdit paints with a cursor of no width: cursorRect()
+    // is for the width it last painted with, in the paint the pictures take the place of.
     cursorRect_ = cursorRect();
-    QPixmap picture(size() * devicePixelRatioF());
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    picture.fill(Qt::transparent);
-    pictureStyle->Picture(this, &picture);
-    picture_ = picture;
-    initStyleOption(&picturedPanel_);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    pictures_.clear();
+    pictures_.push_back(PictureIn(panel));
+    // Tab out of the box changes its frame alone. Laying the text out again then would keep the
+    // next box from answering its keys for as long: the picture without the focus is taken now.
+    if (panel.state & QStyle::State_HasFocus) {
+        panel.state &= ~QStyle::State_HasFocus;
+        pictures_.push_back(PictureIn(panel));
+    }
     pictured_ = CurrentLook();
 }
 
@@ -200,7 +168,7 @@ void TextBox::timerEvent(QTimerEvent* event) {
     if (event->timerId() == settle_.timerId()) {
         settle_.stop();
         if (IsLong() && isVisible() && !PaintsFromPicture()) {
-            TakePicture();
+            TakePictures();
             update();
         }
     } else if (event->timerId() == blink_.timerId()) {
@@ -231,3 +199,5 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     blink_.stop();
 }
+
+} // namespace ui

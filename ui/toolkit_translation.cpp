@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace ui {
+
 bool InstallToolkitTranslation(QObject* owner) {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     auto* translator = new QTranslator(owner);
@@ -16,3 +18,5 @@ bool InstallToolkitTranslation(QObject* owner) {
     delete translator;
     return false;
 }
+
+} // namespace ui

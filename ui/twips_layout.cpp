@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
 namespace {
 
 // The font the twips were drawn for, DejaVu Sans 9 pt at 96 dpi: its line height and average
@@ -218,3 +219,5 @@ bool TwipsLayout::Fits(const QWidget* form) const {
     }
     return true;
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace ui {
+
 /// @brief Places a form and its controls where their twips say, the whole form scaled to its font
 /// and kept within the room it has.
 ///
@@ -64,3 +66,5 @@ private:
     QList<Placement> placements_;
     int secondColumnLeft_ = 0; // 0: the form has one column only
 };
+
+} // namespace ui

@@ -40,7 +40,7 @@ private slots:
 };
 
 void ApplicationTest::iconHasEveryRenderedSize() {
-    const QIcon icon = ApplicationIcon();
+    const QIcon icon = ui::ApplicationIcon();
     QList<QSize> expected;
     for (const int size : identity::kWindowIconSizes)
         expected << QSize(size, size);
@@ -53,7 +53,7 @@ void ApplicationTest::iconHasEveryRenderedSize() {
 // Each image plug-in costs memory at start; a PNG needs none of them.
 void ApplicationTest::iconLoadsNoImagePlugin() {
 #ifdef Q_OS_LINUX
-    const QIcon icon = ApplicationIcon();
+    const QIcon icon = ui::ApplicationIcon();
     QCOMPARE(icon.pixmap(QSize(128, 128)).size(), QSize(128, 128));
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -70,7 +70,7 @@ void ApplicationTest::windowGetsIconAndRussianMenuOnceShown() {
     QGuiApplication::setWindowIcon(QIcon());
     QLineEdit window(QStringLiteral("50"));
     window.show();
-    AddIconAndToolkitTextsOnceShown(&window);
+    ui::AddIconAndToolkitTextsOnceShown(&window);
     QVERIFY(!MenuTexts(window).join(QString()).contains(Cyrillic()));
     QTRY_COMPARE(QGuiApplication::windowIcon().availableSizes().size(),
                  qsizetype(identity::kWindowIconSizes.size()));
@@ -82,7 +82,7 @@ void ApplicationTest::windowGetsIconAndRussianMenuOnceShown() {
 }
 
 void ApplicationTest::textBoxMenuIsInRussian() {
-    QVERIFY(InstallToolkitTranslation(this));
+    QVERIFY(ui::InstallToolkitTranslation(this));
     QLineEdit box(QStringLiteral("50"));
     const QStringList texts = MenuTexts(box);
     // Undo, Redo, Cut, Copy, Paste, Delete, Select All.

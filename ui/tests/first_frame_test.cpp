@@ -20,7 +20,7 @@ void FirstFrameTest::waitsForTheFirstFrameAndRunsOnce() {
     QVERIFY(window.windowHandle());
     int runs = 0;
     bool exposedWhenRun = false;
-    AfterFirstFrame(&window, [&] {
+    ui::AfterFirstFrame(&window, [&] {
         ++runs;
         exposedWhenRun = window.windowHandle()->isExposed();
     });
@@ -41,7 +41,7 @@ void FirstFrameTest::runsAtOnceForAWindowOnScreen() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     int runs = 0;
-    AfterFirstFrame(&window, [&] { ++runs; });
+    ui::AfterFirstFrame(&window, [&] { ++runs; });
     QCOMPARE(runs, 1);
 }
 

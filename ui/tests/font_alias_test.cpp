@@ -73,7 +73,7 @@ void FontAliasTest::aliasIsDrawnAsBefore() {
     for (const QString& text : WindowTexts())
         before << GlyphsOf(text, aliased);
 
-    ResolveFontAlias();
+    ui::ResolveFontAlias();
 
     const QFont named = QApplication::font();
     QVERIFY2(QFontDatabase::hasFamily(named.family()), qPrintable(named.family()));
@@ -89,7 +89,7 @@ void FontAliasTest::familyIsKept() {
     const QFont family(QStringLiteral("DejaVu Sans"), 11);
     QVERIFY2(QFontDatabase::hasFamily(family.family()), "DejaVu Sans is not installed");
     QApplication::setFont(family);
-    ResolveFontAlias();
+    ui::ResolveFontAlias();
     QCOMPARE(QApplication::font().families(), family.families());
     QCOMPARE(QApplication::font(), family);
 }

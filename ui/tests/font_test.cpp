@@ -7,23 +7,14 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 
 #include <cmath>
 
-class FontTest : public QObject {
+class FontTest : public Form1Fixture {
     Q_OBJECT
 
-public:
-    static void initMain() { reference_look::ClearDesktopSettings(); }
-
 private slots:
-    void init() {
-        const QString unavailable = reference_look::Pin();
-        QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
-    }
     void everythingShowsAtTheFont_data();
     void everythingShowsAtTheFont();
     void fontSetWhileOpenLaysTheWindowOutAgain();
@@ -38,9 +29,8 @@ void FontTest::everythingShowsAtTheFont_data() {
 void FontTest::everythingShowsAtTheFont() {
     QFETCH(int, points);
     QApplication::setFont(reference_look::Font(QStringLiteral("DejaVu Sans"), points));
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(Open());
+    const ui::Form1& form = *form_;
 
     const auto controls = ControlsOf(&form);
     QCOMPARE(controls.size(), 17);
@@ -77,16 +67,12 @@ void FontTest::everythingShowsAtTheFont() {
 }
 
 void FontTest::fontSetWhileOpenLaysTheWindowOutAgain() {
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.size(), QSize(648, 462));
+    QCOMPARE(form_->size(), QSize(648, 462));
     QApplication::setFont(reference_look::Font(QStringLiteral("DejaVu Sans"), 16));
-    QTRY_VERIFY(form.width() > 648 * 1.5);
-    auto* button = form.findChild<QPushButton*>("Command1");
-    QVERIFY2(Missing(button).isEmpty(), qPrintable(Missing(button)));
+    QTRY_VERIFY(form_->width() > 648 * 1.5);
+    QVERIFY2(Missing(Button()).isEmpty(), qPrintable(Missing(Button())));
     QApplication::setFont(reference_look::Font());
-    QTRY_COMPARE(form.size(), QSize(648, 462));
+    QTRY_COMPARE(form_->size(), QSize(648, 462));
 }
 
 QTEST_MAIN(FontTest)

@@ -126,11 +126,7 @@ private slots:
     void init() {
         const QString unavailable = reference_look::Pin();
         QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
-        form_ = std::make_unique<Form1>();
-        watcher_ = std::make_unique<MessageWatcher>(form_.get());
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(Open());
     }
 
     void cleanup() {
@@ -142,11 +138,22 @@ private slots:
     }
 
 protected:
+    // Opens a new window at the application's font of now, in place of the one before, as the
+    // program starts at the user's font; returns whether it became active.
+    [[nodiscard]] bool Open() {
+        watcher_.reset();
+        form_ = std::make_unique<ui::Form1>();
+        watcher_ = std::make_unique<MessageWatcher>(form_.get());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
     QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
     QPushButton* Button() const { return form_->findChild<QPushButton*>("Command1"); }
     QStringList Outputs() const { return OutputsOf(form_.get()); }
     void Click() { QTest::mouseClick(Button(), Qt::LeftButton); }
 
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ui::Form1> form_;
     std::unique_ptr<MessageWatcher> watcher_;
 };

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -17,6 +20,59 @@
 namespace {
 
 const QString kMegabyteOfDigits(1 << 20, QLatin1Char('7'));
+
+// Where fontconfig says how glyphs are drawn, the suite asks it for subpixel antialiasing; Qt's
+// Windows platform follows the system's settings instead.
+#ifdef Q_OS_WIN
+constexpr bool kSubpixelAsked = false;
+#else
+constexpr bool kSubpixelAsked = true;
+#endif
+
+// The system's font configuration, with every font antialiased and its subpixels in RGB order,
+// as many desktops set it. A font asks for greyscale through QFont::NoSubpixelAntialias.
+void AskFontconfigForSubpixels() {
+    static QTemporaryDir folder;
+    QFile configuration(folder.filePath(QStringLiteral("fonts.conf")));
+    if (!configuration.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(configuration.fileName()));
+    configuration.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="rgba" mode="assign"><const>rgb</const></edit>
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(configuration.fileName()));
+}
+
+// Light text on a dark ground, as a dark colour scheme has it; greys, so that only subpixel
+// antialiasing colours a glyph's edges.
+QPalette DarkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    return palette;
+}
+
+// Whether a box's glyphs have coloured edges, as subpixel antialiasing draws them: a pixel
+// within the frame and its focus line whose red, green and blue differ.
+bool HasColouredFringes(const QImage& box) {
+    const QImage pixels = box.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = pixels.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = pixels.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                return true;
+        }
+    return false;
+}
 
 // A plain QLineEdit beside the box, at its size, holding the same text.
 QLineEdit* PlainBeside(QLineEdit* box) {
@@ -32,6 +88,13 @@ QLineEdit* PlainBeside(QLineEdit* box) {
 
 class LongUseTest : public Form1Fixture {
     Q_OBJECT
+
+public:
+    static void initMain() {
+        Form1Fixture::initMain();
+        if (kSubpixelAsked)
+            AskFontconfigForSubpixels();
+    }
 
 private slots:
     void longTextEditsAsAnyText();
@@ -67,14 +130,22 @@ void LongUseTest::longTextEditsAsAnyText() {
 }
 
 // Fonts whose line heights and widths round differently: the desktops' defaults, and the
-// reference font.
+// reference font; in greyscale and, where the suite can ask for it, subpixel antialiasing; dark
+// text on a light ground and light on a dark one.
 void LongUseTest::longTextLooksAsInAPlainLineEdit_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
-    QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9;
-    QTest::newRow("Noto Sans 9") << "Noto Sans" << 9;
-    QTest::newRow("Noto Sans 10") << "Noto Sans" << 10;
-    QTest::newRow("Cantarell 11") << "Cantarell" << 11;
+    QTest::addColumn<bool>("subpixel");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9 << false << false;
+    QTest::newRow("Noto Sans 9") << "Noto Sans" << 9 << false << false;
+    QTest::newRow("Noto Sans 10") << "Noto Sans" << 10 << false << false;
+    QTest::newRow("Cantarell 11") << "Cantarell" << 11 << false << false;
+    QTest::newRow("DejaVu Sans 9, dark") << "DejaVu Sans" << 9 << false << true;
+    if (!kSubpixelAsked)
+        return;
+    QTest::newRow("DejaVu Sans 9, subpixel") << "DejaVu Sans" << 9 << true << false;
+    QTest::newRow("Noto Sans 10, subpixel, dark") << "Noto Sans" << 10 << true << true;
 }
 
 // The box paints a long text from a picture and draws the cursor itself; what it shows, with the
@@ -82,13 +153,20 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit_data() {
 void LongUseTest::longTextLooksAsInAPlainLineEdit() {
     QFETCH(QString, family);
     QFETCH(int, points);
-    const QFont font = reference_look::Font(family, points);
+    QFETCH(bool, subpixel);
+    QFETCH(bool, dark);
+    QFont font = reference_look::Font(family, points);
+    if (!subpixel)
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QString unavailable = reference_look::Unavailable(font);
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
-    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    auto* box = qobject_cast<ui::TextBox*>(Box("Text1"));
     QVERIFY(box);
-    QApplication::setFont(font); // reaches the window from the event loop
-    QTRY_COMPARE(QFontInfo(box->font()).family(), family);
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    QApplication::setFont(font); // font and palette reach the window from the event loop
+    QTRY_COMPARE(box->font(), font);
+    QTRY_COMPARE(box->palette().base().color(), QApplication::palette().base().color());
     box->setText(kMegabyteOfDigits + "0123456789");
     QLineEdit* plain = PlainBeside(box);
 
@@ -96,6 +174,7 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
     plain->setFocus();
     QTest::keyClick(plain, Qt::Key_End);
     const QImage cursorOn = plain->grab().toImage();
+    QCOMPARE(HasColouredFringes(cursorOn), subpixel);
     QImage cursorOff;
     QTRY_VERIFY((cursorOff = plain->grab().toImage()) != cursorOn);
 
@@ -116,7 +195,7 @@ void LongUseTest::longTextLooksAsInAPlainLineEdit() {
 // A style set while the program runs reaches a box that paints from its picture as it reaches
 // any other widget.
 void LongUseTest::longTextFollowsTheApplicationStyle() {
-    auto* box = qobject_cast<TextBox*>(Box("Text1"));
+    auto* box = qobject_cast<ui::TextBox*>(Box("Text1"));
     QVERIFY(box);
     box->setText(kMegabyteOfDigits);
     QLineEdit* plain = PlainBeside(box);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QPalette>
 #include <QString>
 
 // The look the window's tests assert on, whatever the desktop they run on: Qt's own style and
@@ -36,9 +37,11 @@ inline QString Unavailable(const QFont& font) {
     return {};
 }
 
-// Sets the reference look; returns why its font cannot be drawn as asked for, empty if it can.
+// Sets the reference look, the style's own palette among it; returns why its font cannot be
+// drawn as asked for, empty if it can.
 [[nodiscard]] inline QString Pin() {
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QPalette());
     QApplication::setFont(Font());
     return Unavailable(QApplication::font());
 }

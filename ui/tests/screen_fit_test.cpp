@@ -44,8 +44,8 @@ QScreen* ScreenNamed(const QString& name) {
 }
 
 // The window shown on a screen, laid out for the application's font.
-std::unique_ptr<Form1> ShownOn(QScreen* screen) {
-    auto form = std::make_unique<Form1>();
+std::unique_ptr<ui::Form1> ShownOn(QScreen* screen) {
+    auto form = std::make_unique<ui::Form1>();
     form->setScreen(screen);
     form->move(screen->availableGeometry().topLeft());
     form->show();
