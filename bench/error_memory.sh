@@ -20,7 +20,7 @@ limit=${LIMIT:-$((60 + reports / 5 + heaptrack * (120 + reports / 2)))}
 require_built error_memory.sh "$program"
 bash "$bench_root/scripts/install-deps.sh" ui bench
 
-within "$limit" error_memory.sh bash "$bench_root/scripts/x-session.sh" --wm "$bench_screen" \
+within "$limit" error_memory.sh bash "$bench_root/scripts/lib/x-session.sh" --wm "$bench_screen" \
     bash -s "$bench_root" "$program" "$reports" "$heaptrack" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 reports=$3 heaptrack=$4

@@ -18,7 +18,7 @@ limit=${LIMIT:-$((300 + 2 * 2 * seconds))}
 require_built idle_cpu.sh "$program"
 bash "$bench_root/scripts/install-deps.sh" ui bench
 
-within "$limit" idle_cpu.sh bash "$bench_root/scripts/x-session.sh" --wm "$bench_screen" \
+within "$limit" idle_cpu.sh bash "$bench_root/scripts/lib/x-session.sh" --wm "$bench_screen" \
     bash -s "$bench_root" "$program" "$seconds" <<'INNER'
 set -uo pipefail
 root=$1 program=$2 seconds=$3

@@ -1,13 +1,13 @@
 # shellcheck shell=bash
 # Helpers for the benchmark scripts in bench/, sourced by them and by the X sessions they run:
 # time limits, medians, interleaved runs, and driving the real program on an X server under a
-# window manager (scripts/x-session.sh). Not run on its own.
+# window manager (scripts/lib/x-session.sh). Not run on its own.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${TORVELIN_BUILD_DIR:-$bench_root/build/default}
 bench_screen=1280x1024x24
-# shellcheck source=scripts/x-session.sh
-source "$bench_root/scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$bench_root/scripts/lib/x-session.sh"
 
 # Fails, naming the programs that are not built.
 require_built() { # name file...

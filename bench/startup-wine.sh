@@ -58,7 +58,7 @@ for ((i = 0; i < runs; i++)); do
 done
 INNER
 )
-within "$limit" startup-wine.sh bash "$bench_root/scripts/wine-session.sh" bash -c "$measurements" \
+within "$limit" startup-wine.sh bash "$bench_root/scripts/lib/wine-session.sh" bash -c "$measurements" \
     measure "$bench_root" "$launch" "$program" "$bare" "$plain" "$runs" "$results" </dev/null
 
 t_torvelin=$(median_of "$results" torvelin 2) m_torvelin=$(median_of "$results" torvelin 3)

@@ -17,7 +17,7 @@ require_built startup.sh "$launch" "$bare" "$program"
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-within "$limit" startup.sh bash "$bench_root/scripts/x-session.sh" "$bench_screen" \
+within "$limit" startup.sh bash "$bench_root/scripts/lib/x-session.sh" "$bench_screen" \
     bash -s "$bench_root" "$launch" "$program" "$bare" "$runs" "$results" <<'INNER'
 set -uo pipefail
 root=$1 launch=$2 program=$3 bare=$4 runs=$5 results=$6

@@ -6,8 +6,8 @@
 # recipe-chroot-check.sh follows it on a machine that has nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/identity.sh
-source scripts/installed-files.sh
+source scripts/lib/identity.sh
+source scripts/lib/installed-files.sh
 build=build/install-check
 
 bash scripts/install-deps.sh core ui

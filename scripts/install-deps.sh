@@ -7,7 +7,7 @@
 #        install-deps.sh --list GROUP ...   prints the groups' packages, one a line, and installs nothing
 set -euo pipefail
 
-# Programs on an X server of their own (scripts/x-session.sh) driven as a user would: Xvfb,
+# Programs on an X server of their own (scripts/lib/x-session.sh) driven as a user would: Xvfb,
 # openbox, xprop and xwininfo (x11-utils), and xdotool for the keys and clicks.
 x_session="xvfb openbox x11-utils xdotool"
 # What a build for another platform takes beside its compiler: GoogleTest's and Qt's sources,

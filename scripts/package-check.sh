@@ -11,8 +11,8 @@
 # The three are left side by side in build/package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/identity.sh
-source scripts/installed-files.sh
+source scripts/lib/identity.sh
+source scripts/lib/installed-files.sh
 build=build/package
 # The tools whose output is read here run under LC_ALL=C (C.UTF-8 where they read the package's
 # Russian texts or list its files): readelf, say, names the ELF types in the user's language,
@@ -66,7 +66,7 @@ for program in "$scratch"/deb/usr/bin/torvelin "$scratch"/deb/usr/bin/torvelin-c
 done
 
 echo "== rpmlint"
-LC_ALL=C.UTF-8 rpmlint -c scripts/rpmlint.toml "$rpm"
+LC_ALL=C.UTF-8 rpmlint -c scripts/lib/rpmlint.toml "$rpm"
 
 echo "== the RPM in a scratch root"
 "${sudo[@]}" rpm --root "$scratch/rpm" --initdb

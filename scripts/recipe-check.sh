@@ -5,7 +5,7 @@
 # Usage: recipe-check.sh [DOC]   (docs/building.md unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/recipe.sh
+source scripts/lib/recipe.sh
 doc=${1:-docs/building.md}
 groups=(core ui)
 

@@ -6,9 +6,9 @@
 # The chroot is left in build/recipe-chroot when the check fails, removed when it passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/identity.sh
-source scripts/installed-files.sh
-source scripts/recipe.sh
+source scripts/lib/identity.sh
+source scripts/lib/installed-files.sh
+source scripts/lib/recipe.sh
 release=bookworm # Debian 12
 root=$PWD/build/recipe-chroot
 user=builder

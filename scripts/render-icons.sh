@@ -3,7 +3,7 @@
 # Run after changing data/icons/icon.svg or the icon sizes, and commit the PNGs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/identity.sh"
+source "$root/scripts/lib/identity.sh"
 bash "$root/scripts/install-deps.sh" icons
 for size in $TORVELIN_ICON_SIZES $TORVELIN_WEB_ICON_SIZES; do
     rsvg-convert -w "$size" -h "$size" "$root/data/icons/icon.svg" \

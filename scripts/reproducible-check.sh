@@ -20,7 +20,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-source scripts/identity.sh
+source scripts/lib/identity.sh
 
 platforms=()
 also=

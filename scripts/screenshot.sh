@@ -11,8 +11,8 @@ bash "$root/scripts/install-deps.sh" core ui tests screenshot
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
 mkdir -p "$out"
 
-# shellcheck source=scripts/x-session.sh
-source "$root/scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$root/scripts/lib/x-session.sh"
 program=$root/build/default/ui/torvelin
 
 # The window's pictures at SCALE and POINTS (0: Qt's default font), on an X server of their own.

@@ -6,7 +6,7 @@
 # exactly the files a web server serves. Needs nothing but Debian 12 and sudo (or root).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/cache.sh"
+source "$root/scripts/lib/cache.sh"
 
 bash "$root/scripts/install-deps.sh" core web serve a11y
 # Debian's npm conflicts with a Node.js that brings its own.

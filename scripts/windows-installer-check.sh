@@ -4,7 +4,7 @@
 # directly in the Start menu's Programs, the uninstaller registered in Apps and features with the
 # program's size and folder, a window that opens and closes; then uninstalls it silently and
 # checks that all of that is gone again, down to the vendor's registry key.
-# Runs inside scripts/wine-session.sh. Usage: windows-installer-check.sh SETUP_EXE
+# Runs inside scripts/lib/wine-session.sh. Usage: windows-installer-check.sh SETUP_EXE
 set -euo pipefail
 setup=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,7 @@ fail() {
     echo "windows-installer-check: $*" >&2
     exit 1
 }
-source "$root/scripts/wait-for.sh"
+source "$root/scripts/lib/wait-for.sh"
 registered() { wine reg query "$key" >/dev/null 2>&1; }
 # The key's values as UTF-8 text; wine's console would print the Russian ones as '?'.
 values() {

@@ -9,10 +9,10 @@ out=${1:-$root/docs}
 [[ -f $exe ]] || { echo "windows-screenshot.sh: no $exe; run scripts/windows.sh first" >&2; exit 1; }
 mkdir -p "$out"
 
-bash "$root/scripts/wine-session.sh" bash -s "$root" "$exe" "$out" <<'INNER'
+bash "$root/scripts/lib/wine-session.sh" bash -s "$root" "$exe" "$out" <<'INNER'
 set -euo pipefail
 root=$1 exe=$2 out=$3
-source "$root/scripts/x-session.sh"
+source "$root/scripts/lib/x-session.sh"
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'set_dpi 96' EXIT
 for percent in 100 125 150 200; do

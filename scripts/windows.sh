@@ -9,14 +9,14 @@ cd "$root"
 build=$root/build/windows
 
 bash "$root/scripts/install-deps.sh" core ui windows
-source "$root/scripts/identity.sh"
-source "$root/scripts/cache.sh"
-source "$root/scripts/qt-source.sh"
+source "$root/scripts/lib/identity.sh"
+source "$root/scripts/lib/cache.sh"
+source "$root/scripts/lib/qt-source.sh"
 qt_source_version # the Debian qt6-base version, which SOURCE.txt names
 zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
 setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
 
-qt=$(bash "$root/scripts/windows-qt.sh")
+qt=$(bash "$root/scripts/lib/windows-qt.sh")
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
 gtest_version=$(LC_ALL=C dpkg-query -W -f='${Version}' googletest)
@@ -31,7 +31,7 @@ cmake --preset windows --fresh -DCMAKE_PREFIX_PATH="$qt;$gtest" \
 cmake --build --preset windows
 echo "windows.sh: cross-built in $((SECONDS - start)) s"
 
-bash "$root/scripts/wine-session.sh" ctest --preset windows
+bash "$root/scripts/lib/wine-session.sh" ctest --preset windows
 
 rm -f "$zip" "$setup"
 # A zip entry's date is local time: in UTC, it is the same wherever it is made.
@@ -45,7 +45,7 @@ expected=$(printf "torvelin-$TORVELIN_VERSION-windows-x64/%s\n" COPYING.txt LGPL
 # The exe from the zip, unpacked elsewhere, works as the one that was built.
 rm -rf "$build/unzipped" && mkdir "$build/unzipped"
 (cd "$build/unzipped" && cmake -E tar xf "$zip")
-bash "$root/scripts/wine-session.sh" bash "$root/tests/window_under_wine.sh" \
+bash "$root/scripts/lib/wine-session.sh" bash "$root/tests/window_under_wine.sh" \
     "$build/unzipped/torvelin-$TORVELIN_VERSION-windows-x64/torvelin.exe"
-bash "$root/scripts/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" "$setup"
+bash "$root/scripts/lib/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" "$setup"
 ls -l "$build/torvelin.exe" "$zip" "$setup" "$build/torvelin-$TORVELIN_VERSION.tar.gz"

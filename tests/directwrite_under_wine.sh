@@ -3,10 +3,10 @@
 # scaled, and with its DirectWrite font engine, which renders every size cleanly, where the
 # window is scaled. Qt's font log tells which engine it made (WINEQT_* variables reach the
 # program as QT_* ones). Sets the wine prefix's DPI while it runs, so it runs alone.
-# Runs inside scripts/wine-session.sh. Usage: directwrite_under_wine.sh TORVELIN_EXE
+# Runs inside scripts/lib/wine-session.sh. Usage: directwrite_under_wine.sh TORVELIN_EXE
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../scripts/wait-for.sh"
+source "$(dirname "$0")/../scripts/lib/wait-for.sh"
 
 fail() {
     echo "directwrite_under_wine: $*" >&2

@@ -5,8 +5,8 @@
 # Usage: fixed_frame_under_wm.sh PROGRAM
 set -euo pipefail
 program=$1
-# shellcheck source=scripts/x-session.sh
-source "$(dirname "$0")/../scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$(dirname "$0")/../scripts/lib/x-session.sh"
 fail() { echo "fixed_frame_under_wm: $*" >&2; exit 1; }
 
 window_shown() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1; }

@@ -3,7 +3,7 @@
 # where the recipe has one package fewer or one more than the build's groups, or has no recipe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/recipe.sh
+source scripts/lib/recipe.sh
 fail() { echo "recipe_check_test: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

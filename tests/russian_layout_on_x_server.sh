@@ -8,8 +8,8 @@ set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# shellcheck source=scripts/x-session.sh
-source "$root/scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$root/scripts/lib/x-session.sh"
 pid=
 trap 'kill $pid 2>/dev/null || true; stop_x_session' EXIT
 fail() {

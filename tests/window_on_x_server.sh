@@ -6,7 +6,7 @@ set -euo pipefail
 launch=$1
 program=$2
 icon_widths=$3
-output=$(bash "$(dirname "$0")/../scripts/x-session.sh" 1280x1024x24 \
+output=$(bash "$(dirname "$0")/../scripts/lib/x-session.sh" 1280x1024x24 \
     "$launch" --title "Торвелин." --wait-property _NET_WM_ICON -- "$program")
 echo "$output"
 grep -qx 'exit_code=0' <<<"$output"

@@ -4,7 +4,7 @@
 # the keyboard dismisses; the window then keeps the inputs as typed, with the focus in the box to
 # correct, and calculates again; Alt+F4 ends the program with exit code 0. The texts are read
 # through the clipboard, which wine shares with the X server.
-# Runs inside scripts/wine-session.sh (X server, window manager, wine ready).
+# Runs inside scripts/lib/wine-session.sh (X server, window manager, wine ready).
 # Usage: window_under_wine.sh TORVELIN_EXE
 set -euo pipefail
 exe=$1
@@ -15,7 +15,7 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/../scripts/wait-for.sh"
+source "$(dirname "$0")/../scripts/lib/wait-for.sh"
 
 windows_titled() { xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null || true; }
 window_count_is() { (($(windows_titled | wc -l) == $1)); }

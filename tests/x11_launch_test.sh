@@ -5,10 +5,10 @@
 # Usage: x11_launch_test.sh X11_LAUNCH X11_FLASH PROGRAM
 set -euo pipefail
 root=$(dirname "$0")/..
-bash "$root/scripts/x-session.sh" 1280x1024x24 bash -s "$root" "$@" <<'INNER'
+bash "$root/scripts/lib/x-session.sh" 1280x1024x24 bash -s "$root" "$@" <<'INNER'
 set -euo pipefail
 root=$1 launch=$2 flash=$3 program=$4
-source "$root/scripts/wait-for.sh"
+source "$root/scripts/lib/wait-for.sh"
 scratch=$(mktemp -d)
 flasher=
 trap 'kill $flasher 2>/dev/null || true; rm -rf "$scratch"' EXIT

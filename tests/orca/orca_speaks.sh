@@ -29,8 +29,8 @@ set -euo pipefail
 time_limit=90 # seconds, for each scenario's whole session
 step_limit=20 # seconds, for each wait
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=scripts/x-session.sh
-source "$here/../../scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$here/../../scripts/lib/x-session.sh"
 
 # The utterances in Orca's debug log from line FIRST on, one a line: "LINE<tab>TEXT".
 utterances() { # log first

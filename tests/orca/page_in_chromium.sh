@@ -8,8 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source=scripts/wait-for.sh
-source "$root/scripts/wait-for.sh"
+# shellcheck source=scripts/lib/wait-for.sh
+source "$root/scripts/lib/wait-for.sh"
 
 site=$(realpath "${1:?usage: page_in_chromium.sh SITE}")
 [[ -f $site/index.html ]] || { echo "page_in_chromium: no site in $site" >&2; exit 2; }

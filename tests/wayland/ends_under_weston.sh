@@ -8,7 +8,7 @@ set -euo pipefail
 module=$1
 program=$2
 closes=${3:-100}
-source "$(dirname "$0")/../../scripts/wait-for.sh"
+source "$(dirname "$0")/../../scripts/lib/wait-for.sh"
 
 fail() { echo "ends_under_weston: $*" >&2; exit 1; }
 

@@ -34,7 +34,7 @@ if(BUILD_TESTING)
              WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
     set_tests_properties(exe_resources PROPERTIES LABELS ui TIMEOUT 60)
 
-    # Starts the program and needs the X session with a window manager (scripts/wine-session.sh).
+    # Starts the program and needs the X session with a window manager (scripts/lib/wine-session.sh).
     add_executable(window_frame_test windows/window_frame_test.cpp)
     target_link_libraries(window_frame_test PRIVATE GTest::gtest)
     target_link_options(window_frame_test PRIVATE -municode)

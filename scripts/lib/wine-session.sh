@@ -5,7 +5,7 @@
 # already up (a ctest that starts the first wineserver hangs on its pipe).
 # Usage: wine-session.sh COMMAND [ARGS...]   (WINEPREFIX overrides build/windows/wineprefix)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wineprefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -35,8 +35,8 @@ in_session() {
     wine cmd /c exit </dev/null >/dev/null 2>&1
     "$@"
 }
-# shellcheck source=scripts/x-session.sh
-source "$root/scripts/x-session.sh"
+# shellcheck source=scripts/lib/x-session.sh
+source "$root/scripts/lib/x-session.sh"
 # A screen large enough for the window at the largest fonts the tests set: the window keeps to
 # the screen it opens on.
 x_session --wm 2560x1600x24 in_session "$@"

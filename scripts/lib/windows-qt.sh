@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (scripts/qt-build.sh) with the mingw-w64 cross compiler, or reuses
+# Builds Qt for 64-bit Windows (scripts/lib/qt-build.sh) with the mingw-w64 cross compiler, or reuses
 # the cached build, and prints the folder it is installed in.
 # Usage: windows-qt.sh   (TORVELIN_CACHE overrides ${XDG_CACHE_HOME:-$HOME/.cache}/torvelin)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/qt-build.sh"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib/qt-build.sh"
 qt_toolchain=$root/cmake/windows/mingw-w64.cmake
 
 # Beside what qt-build.sh takes: Test, and the Windows platform and style plugins; no OpenGL.

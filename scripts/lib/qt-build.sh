@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # Sourced by windows-qt.sh: builds Qt, static and lean, from Debian's own qt6-base
-# source with Debian's patches and then ours (scripts/qt-patches/EDITION/), into the cache outside
+# source with Debian's patches and then ours (scripts/lib/qt-patches/EDITION/), into the cache outside
 # the tree. The folder is named by the source version and a hash of everything that shapes the
 # build, so a build is reused while those stay the same and made afresh when one of them changes.
-qt_build_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$qt_build_root/scripts/cache.sh"
-source "$qt_build_root/scripts/qt-source.sh"
+qt_build_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$qt_build_root/scripts/lib/cache.sh"
+source "$qt_build_root/scripts/lib/qt-source.sh"
 
 # What the build takes: Core, Gui and Widgets, static, with Debian's Qt as the host tools (moc,
 # rcc, uic). No SQL, network, D-Bus, concurrent, XML, printing, ICU, Vulkan, PDF, session
@@ -47,7 +47,7 @@ cached_qt() {
     local edition=$1 name=$2 compiler=$3
     shift 3
     local options=("${qt_shared_options[@]}" "$@") toolchain=() key
-    qt_patches=("$qt_build_root/scripts/qt-patches/$edition"/*.patch)
+    qt_patches=("$qt_build_root/scripts/lib/qt-patches/$edition"/*.patch)
     [[ -z ${qt_toolchain:-} ]] || toolchain=("$qt_toolchain")
     qt_source_version
     key=$( (printf '%s\n' "$version" "$compiler" "${options[@]}"; declare -f qt_edit_source || true

@@ -2,7 +2,7 @@
 # An X server of one's own for the scripts, tests and benchmarks that drive a real program: Xvfb,
 # a window manager on it, and a picture of a window with its frame. Sourced for its functions, or
 # run as a command in xvfb-run's place:
-#   bash scripts/x-session.sh [--wm[=NAME]] SCREEN COMMAND [ARGS...]   (SCREEN e.g. 1280x1024x24)
+#   bash scripts/lib/x-session.sh [--wm[=NAME]] SCREEN COMMAND [ARGS...]   (SCREEN e.g. 1280x1024x24)
 # runs COMMAND on a new X server, with a window manager on it when --wm is given (openbox, or
 # the one NAMEd), and ends both when it ends, with its exit status.
 source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
