@@ -41,3 +41,16 @@ last_lines() { # file lines
     text=$(tail -n "$2" "$1" 2>/dev/null | sed 's/^/    /')
     printf '%s' "${text:-    (nothing)}"
 }
+
+# tell_failed_wait STATUS ENDED LATE LOG: after wait_while_running failed with STATUS, says why
+# on stderr: ENDED with how the process ended, or LATE when the time was up; then the last lines
+# of the process's LOG.
+tell_failed_wait() {
+    if (($1 == 2)); then
+        echo "$2: $ended_how; it said:" >&2
+    else
+        echo "$3; it said:" >&2
+    fi
+    last_lines "$4" 10 >&2
+    echo >&2
+}

@@ -28,13 +28,9 @@ start_x_server() {
     fi
     rm -f "$numbers"
     ((status == 0)) && return 0
-    if ((status == 2)); then
-        echo "$(basename "$0"): Xvfb did not start: $ended_how; it said:" >&2
-    else
-        echo "$(basename "$0"): Xvfb did not take a connection on ${DISPLAY:-a display} within 60 s; it said:" >&2
-    fi
-    last_lines "$x_server_log" 10 >&2
-    echo >&2
+    tell_failed_wait "$status" "$(basename "$0"): Xvfb did not start" \
+        "$(basename "$0"): Xvfb did not take a connection on ${DISPLAY:-a display} within 60 s" \
+        "$x_server_log"
     stop_x_session
     return 1
 }
@@ -52,13 +48,9 @@ start_window_manager() {
     local status=0
     wait_while_running "$wm_pid" 60 window_manager_ready || status=$?
     ((status == 0)) && return 0
-    if ((status == 2)); then
-        echo "$(basename "$0"): the window manager $1 did not start on $DISPLAY: $ended_how; it said:" >&2
-    else
-        echo "$(basename "$0"): the window manager $1 did not announce itself on $DISPLAY within 60 s; it said:" >&2
-    fi
-    last_lines "$wm_log" 10 >&2
-    echo >&2
+    tell_failed_wait "$status" "$(basename "$0"): the window manager $1 did not start on $DISPLAY" \
+        "$(basename "$0"): the window manager $1 did not announce itself on $DISPLAY within 60 s" \
+        "$wm_log"
     kill "$wm_pid" 2>/dev/null || true
     wait "$wm_pid" 2>/dev/null || true
     rm -f "$wm_log"
