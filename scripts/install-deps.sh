@@ -132,10 +132,13 @@ deb_src_entries() {
     ' "$@"
 }
 
-if [[ ${1:-} == --list ]]; then
-    shift
+list=0
+[[ ${1:-} == --list ]] && { list=1; shift; }
+for group in "$@"; do
+    [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
+done
+if ((list)); then
     for group in "$@"; do
-        [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
         for package in ${groups[$group]}; do echo "$package"; done
     done
     exit 0
@@ -145,7 +148,6 @@ wanted=()
 need_deb_src=0
 need_locale=0
 for group in "$@"; do
-    [[ -v "groups[$group]" ]] || { echo "unknown package group: $group" >&2; exit 2; }
     for package in ${groups[$group]}; do
         [[ $(LC_ALL=C dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] ||
             wanted+=("$package")

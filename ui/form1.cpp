@@ -174,10 +174,6 @@ void Form1::Command1_Click() {
         emit Calculated();
         return;
     }
-    // The window goes on after the report, so no box may keep a result of earlier inputs.
-    for (std::size_t i = 0; i < resultBoxes_.size(); ++i)
-        if (!shown.results[i].text)
-            resultBoxes_[i]->clear();
     const calc::Input toCorrect = shown.failure->toCorrect;
     ReportCalculationError(this, QString::fromUtf8(shown.failure->heading),
                            QString::fromUtf8(shown.failure->sentence),
@@ -187,10 +183,11 @@ void Form1::Command1_Click() {
 
 void Form1::ShowResults(const std::array<form::ResultShown, 3>& results) {
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
-        if (const auto& text = results[i].text) {
-            const QScopedValueRollback writing(writingResults_, true);
-            resultBoxes_[i]->setText(QString::fromUtf8(*text));
-        }
+        // A run that stopped short empties the boxes it did not reach: the window goes on after
+        // the report, so no box may keep a result of earlier inputs.
+        const QScopedValueRollback writing(writingResults_, true);
+        const auto& text = results[i].text;
+        resultBoxes_[i]->setText(text ? QString::fromUtf8(*text) : QString());
     }
     for (std::size_t i = 0; i < formulas_.size(); ++i)
         formulas_[i]->Set(QString::fromUtf8(results[i].formula));
