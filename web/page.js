@@ -63,16 +63,47 @@ function closeExplanation() {
 }
 
 // ----- A press of «Вычислить».
+// Emptied first, so that the same results after another press are told again; a press that ends
+// in the message leaves it empty, since the boxes no longer show the results it told.
+let announcing = 0;
 function announce(text) {
-  // Emptied first, so that the same results after another press are told again.
+  cancelAnimationFrame(announcing);
   announcement.textContent = "";
-  requestAnimationFrame(() => { announcement.textContent = text; });
+  if (text !== "") announcing = requestAnimationFrame(() => { announcement.textContent = text; });
 }
 
+// ----- The inputs in the address, while they fit in a link that any server and browser take;
+// longer ones leave the page's own address, which holds none of them.
+const kLongestQuery = 2000; // bytes
+// Browsers throttle a page that replaces its address too often (Chromium after 200 times in
+// 10 s): the address is written at most once in this many milliseconds, the last inputs last.
+const kAddressInterval = 250;
+let pendingAddress = null;
+let addressTimer = 0;
+let addressWritten = -Infinity;
+
+function addressOfInputs() {
+  // A text is at least as many bytes in the query as it has characters: a long one is not encoded.
+  if (inputBoxes.reduce((length, box) => length + box.value.length, 0) <= kLongestQuery) {
+    const query = new URLSearchParams();
+    inputBoxes.forEach((box, i) => query.set(symbols[i], box.value));
+    if (`${query}`.length <= kLongestQuery) return `${location.pathname}?${query}`;
+  }
+  return location.pathname;
+}
+function writeAddress() {
+  addressTimer = 0;
+  addressWritten = performance.now();
+  try {
+    history.replaceState(null, "", pendingAddress);
+  } catch {
+    // A browser that refuses the address keeps the last one; the press has shown its results.
+  }
+}
 function keepInAddress() {
-  const query = new URLSearchParams();
-  inputBoxes.forEach((box, i) => query.set(symbols[i], box.value));
-  history.replaceState(null, "", `${location.pathname}?${query}`);
+  pendingAddress = addressOfInputs();
+  if (!addressTimer)
+    addressTimer = setTimeout(writeAddress, Math.max(0, addressWritten + kAddressInterval - performance.now()));
 }
 
 function press() {
@@ -89,10 +120,8 @@ function press() {
   });
   inputBoxes.forEach((box, i) => explain(box, take(calculation._torvelin_hint(i))));
   keepInAddress();
-  if (!calculation._torvelin_failed()) {
-    announce(take(calculation._torvelin_announcement()));
-    return;
-  }
+  announce(take(calculation._torvelin_announcement()));
+  if (!calculation._torvelin_failed()) return;
   document.getElementById("error-heading").textContent = take(calculation._torvelin_failure_heading());
   document.getElementById("error-sentence").textContent = take(calculation._torvelin_failure_sentence());
   boxToCorrect = inputBoxes[calculation._torvelin_box_to_correct()];

@@ -1,13 +1,30 @@
-// A calculation in the page's address: after each run the address holds the five inputs, and a
-// page opened at such an address fills the boxes and calculates. Whatever an address holds is
-// text typed into the boxes: never markup, never a script, never an error that stops the page.
+// A calculation in the page's address: after each run the address holds the five inputs while
+// they fit in a link, and a page opened at such an address fills the boxes and calculates.
+// Whatever an address holds is text typed into the boxes: never markup, never a script, never an
+// error that stops the page.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { accessibleNodes, boxTexts, plainSpaces, pressCalculate, resultsShown, typeInto,
-         waitInPage } from "./browser.mjs";
-import { siteInChromium } from "./site_fixture.mjs";
+import { accessibleNodes, boxTexts, launchChromium, launchFirefox, plainSpaces, pressCalculate,
+         resultsShown, typeInto, waitInPage } from "./browser.mjs";
+import { siteIn, siteInChromium } from "./site_fixture.mjs";
 
 const site = siteInChromium();
+
+// Until the page's address has that query ("" for none); the address.
+async function addressShown(page, search) {
+  return waitInPage(page, `the address ${search || "without a query"}`,
+                    (wanted) => location.search === wanted && location.href, search);
+}
+
+// A long text put into a box as a paste puts it, made in the page: head, then unit count times.
+async function pasteInto(page, id, head, unit, count) {
+  await page.evaluate((box, start, part, times) => {
+    const element = document.getElementById(box);
+    element.focus();
+    element.value = start + part.repeat(times);
+    element.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+  }, id, head, unit, count);
+}
 
 test("after a run the address holds the inputs, and a page opened at it calculates them", async () => {
   const page = await site.openPage();
@@ -16,6 +33,7 @@ test("after a run the address holds the inputs, and a page opened at it calculat
   await typeInto(page, "Text2", "2");
   await pressCalculate(page);
   await resultsShown(page, ["157", "327", "6"]);
+  await addressShown(page, "?F=50&p=2&U=370&X=4&P=1000");
   const address = await page.evaluate(() => ({ search: location.search, entries: history.length }));
   // The address is replaced, not added to: Back leaves the page rather than undoing a run.
   assert.deepEqual(address, { search: "?F=50&p=2&U=370&X=4&P=1000", entries: before.entries });
@@ -33,7 +51,7 @@ test("texts with &, +, %, # and = go through the address unchanged", async () =>
   await pressCalculate(page);
   // Each reads as its leading number: 50, 1, 370, 4 and 1000.
   await resultsShown(page, ["314", "163", "3"]);
-  const search = await page.evaluate(() => location.search);
+  const search = await waitInPage(page, "the inputs in the address", () => location.search !== "" && location.search);
   assert.equal(new URLSearchParams(search).get("F"), "50&p=7");
   const shared = await site.openPage({}, search);
   await resultsShown(shared, ["314", "163", "3"]);
@@ -96,5 +114,77 @@ for (const { name, address, boxes, results, message, hints } of hostile) {
     }));
     assert.deepEqual(entered, { hacked: "undefined", elements: 0, scripts: ["/page.js"] });
     assert.deepEqual(complaints, []);
+  });
+}
+
+// The example's query is 25 bytes ("F=50&p=1&U=370&X=4&P=1000"), blanks after F's 50 one byte each
+// ("+"), a Cyrillic letter six ("%D0%B0"). A query of at most 2,000 bytes is a link any server
+// and browser take; past that the address is the page's own, which holds no inputs.
+const kExampleQuery = "F=50&p=1&U=370&X=4&P=1000";
+const lengths = [
+  { name: "a query of 2,000 bytes", unit: " ", count: 1975, kept: true },
+  { name: "a query of 2,001 bytes", unit: " ", count: 1976, kept: false },
+  { name: "400 Cyrillic letters, 2,400 bytes", unit: "а", count: 400, kept: false },
+  { name: "10 MB", unit: "x", count: 10_000_000, kept: false },
+];
+for (const { name, unit, count, kept } of lengths) {
+  test(`inputs of ${name} ${kept ? "are kept in the address" : "leave the page's own address"}`, async () => {
+    const page = await site.openPage({}, `?${kExampleQuery}`);
+    await resultsShown(page, ["314", "163", "3"]);
+    const entries = await page.evaluate(() => history.length);
+    await pasteInto(page, "Text1", "50", unit, count);
+    await pressCalculate(page);
+    const search = kept ? `?${new URLSearchParams({ F: `50${unit.repeat(count)}` })}&p=1&U=370&X=4&P=1000` : "";
+    if (kept) assert.equal(search.length, 2001);
+    const href = await addressShown(page, search);
+    assert.equal(href, kept ? `${site.url}${search}` : site.url);
+    assert.deepEqual(await boxTexts(page), [`50${unit.repeat(count)}`, "1", "370", "4", "1000", "314", "163", "3"]);
+    assert.equal(await page.evaluate(() => history.length), entries);
+    // Back within a link's length, the inputs are in the address again.
+    await typeInto(page, "Text1", "60");
+    await pressCalculate(page);
+    await resultsShown(page, ["377", "136", "3"]);
+    await addressShown(page, "?F=60&p=1&U=370&X=4&P=1000");
+  });
+}
+
+// Holding Enter on «Вычислить» presses it many times a second; Chromium then refuses a page's
+// address changes for a while ("Throttling navigation"), unless the page writes them less often.
+const throttled = siteIn(() => launchChromium({ floodingProtection: true }));
+test("after 300 quick presses, a change and a press are in the address", async () => {
+  const page = await throttled.openPage();
+  const warnings = [];
+  page.on("console", (entry) => {
+    if (/throttl/i.test(entry.text())) warnings.push(entry.text());
+  });
+  const presses = await page.evaluate(async () => {
+    const button = document.getElementById("Command1");
+    for (let i = 0; i < 300; ++i) {
+      button.click();
+      await new Promise((resolve) => setTimeout(resolve));
+    }
+    return 300;
+  });
+  assert.equal(presses, 300);
+  await typeInto(page, "Text1", "60");
+  await pressCalculate(page);
+  await resultsShown(page, ["377", "136", "3"]);
+  await addressShown(page, "?F=60&p=1&U=370&X=4&P=1000");
+  assert.deepEqual(warnings, []);
+});
+
+// Firefox refuses an address of more than about 1 MB: the press is answered all the same.
+const engines = [{ engine: "Chromium", fixture: site }, { engine: "Firefox", fixture: siteIn(launchFirefox) }];
+for (const { engine, fixture } of engines) {
+  test(`${engine}: a press with 1.1 MB in a box is answered, and the address holds no inputs`, async () => {
+    const page = await fixture.openPage({}, `?${kExampleQuery}`);
+    await resultsShown(page, ["314", "163", "3"]);
+    await pasteInto(page, "Text1", "", "5", 1_100_000);
+    await pressCalculate(page);
+    const heading = await waitInPage(page, "the message", () => document.getElementById("CalculationErrorBox").open &&
+      document.getElementById("error-heading").textContent);
+    assert.equal(heading, "Переполнение.");
+    assert.deepEqual((await boxTexts(page)).slice(5), ["", "", ""]);
+    await addressShown(page, "");
   });
 }

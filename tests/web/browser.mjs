@@ -91,13 +91,38 @@ export function copySite(folder) {
   return { folder: copy, remove: () => rmSync(copy, { recursive: true, force: true }) };
 }
 
-export async function launchChromium() {
+/// Chromium; with floodingProtection, its limit on how often a page may replace its address,
+/// which puppeteer otherwise turns off and users' browsers have.
+export async function launchChromium({ floodingProtection = false } = {}) {
   // The machine's network is closed: Chromium's own background traffic is turned off.
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
                 "--lang=ru-RU"];
   if (isRoot) args.push("--no-sandbox"); // Chromium will not start as root otherwise
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const ignoreDefaultArgs = floodingProtection ? ["--disable-ipc-flooding-protection"] : [];
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, ignoreDefaultArgs });
+}
+
+// Firefox (ESR, as Debian has it) from the FIREFOX setting or the PATH.
+function firefoxPath() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  for (const name of ["firefox-esr", "firefox"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no Firefox found: install it or set FIREFOX to its path");
+}
+
+/// Headless Firefox, driven over WebDriver BiDi. Only what that protocol has works on its pages:
+/// newPage's viewport, and no Chromium protocol (no font settings, no accessibility tree).
+export async function launchFirefox() {
+  return puppeteer.launch({
+    browser: "firefox", executablePath: firefoxPath(), headless: true,
+    extraPrefsFirefox: { "intl.accept_languages": "ru-RU", "browser.shell.checkDefaultBrowser": false },
+  });
 }
 
 export const desktop = { width: 1280, height: 800 };
@@ -114,15 +139,17 @@ export async function newPage(browser, { width = desktop.width, height = desktop
   const context = defaultContext ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
-  const cdp = await page.createCDPSession();
-  if (fontSize) await cdp.send("Page.setFontSizes", { fontSizes: { standard: fontSize } });
-  if (sansSerif) await cdp.send("Page.setFontFamilies", { fontFamilies: { sansSerif } });
   const features = [];
   if (colorScheme) features.push({ name: "prefers-color-scheme", value: colorScheme });
   if (forcedColors) features.push({ name: "forced-colors", value: "active" });
-  // Through the protocol: puppeteer knows no forced-colors. The session stays open with the page,
-  // which keeps what it set.
-  if (features.length) await cdp.send("Emulation.setEmulatedMedia", { features });
+  if (fontSize || sansSerif || features.length) {
+    // Chromium's own protocol: puppeteer knows no forced-colors. The session stays open with the
+    // page, which keeps what it set.
+    const cdp = await page.createCDPSession();
+    if (fontSize) await cdp.send("Page.setFontSizes", { fontSizes: { standard: fontSize } });
+    if (sansSerif) await cdp.send("Page.setFontFamilies", { fontFamilies: { sansSerif } });
+    if (features.length) await cdp.send("Emulation.setEmulatedMedia", { features });
+  }
   if (!javaScript) await page.setJavaScriptEnabled(false);
   return page;
 }

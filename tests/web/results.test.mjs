@@ -59,6 +59,37 @@ test("the example gives 314, 163 and 3, told once per press, each with its formu
   assert.deepEqual(await announced(page, 2), [kExampleAnnouncement, "", kExampleAnnouncement]);
 });
 
+// Until the page has drawn two more frames: an announcement is written in the frame after its press.
+const framesDrawn = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+const announcementText = (page) => page.$eval("#announcement", (region) => region.textContent);
+
+test("a press that ends in the message leaves nothing in the live region", async () => {
+  const page = await site.openPage();
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  await waitInPage(page, "the results told", () => document.getElementById("announcement").textContent !== "");
+  await typeInto(page, "Text2", "0");
+  await pressCalculate(page);
+  await waitInPage(page, "the message", () => document.getElementById("CalculationErrorBox").open);
+  await framesDrawn(page);
+  assert.equal(await announcementText(page), "");
+  // Nor does a failure in the same frame as a press that completed: its results are not told late.
+  await page.keyboard.press("Escape");
+  await waitInPage(page, "the message to close", () => !document.getElementById("CalculationErrorBox").open);
+  await page.evaluate(() => {
+    const poles = document.getElementById("Text2");
+    const button = document.getElementById("Command1");
+    poles.value = "1";
+    button.click();
+    poles.value = "0";
+    button.click();
+  });
+  await framesDrawn(page);
+  assert.equal(await announcementText(page), "");
+});
+
 // Texts typed into one box and what the box says of them; its mark shows for any hint.
 const readings = [
   { box: "Text1", text: "50abc", hint: "Прочитано число 50, «abc» не прочитано.",

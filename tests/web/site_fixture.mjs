@@ -1,16 +1,21 @@
-// The built site served, and Chromium started, for the tests of one file, both stopped after
-// them. Every page opens in a browser context of its own, closed after its test: no test sees
-// another's service worker, caches or address.
+// The built site served, and a browser started (Chromium unless said), for the tests of one file,
+// both stopped after them. Every page opens in a browser context of its own, closed after its
+// test: no test sees another's service worker, caches or address.
 import { after, afterEach, before } from "node:test";
 import { close, launchChromium, newPage, open, serve } from "./browser.mjs";
 
 export function siteInChromium(folder = process.env.TORVELIN_SITE) {
+  return siteIn(launchChromium, folder);
+}
+
+/// The same, in the browser that launch() starts (browser.mjs's launchFirefox, say).
+export function siteIn(launch, folder = process.env.TORVELIN_SITE) {
   let site;
   let browser;
   const pages = [];
   before(async () => {
     site = await serve(folder);
-    browser = await launchChromium();
+    browser = await launch();
   });
   afterEach(async () => {
     for (const page of pages.splice(0)) await close(page).catch(() => {});
