@@ -89,8 +89,17 @@ inline constexpr std::array<Box, 8> kBoxes = [] {
     };
 }();
 
-/// The button that calculates; its caption is words::kCalculateCaption.
+/// The button that calculates, and its caption.
 inline constexpr Control kButton{"Command1", {360, 3960, 1695, 615}};
+inline constexpr std::string_view kButtonCaption = words::kCalculateCaption;
+/// The window's title, and the page's.
+inline constexpr std::string_view kTitle = words::kWindowTitle;
+/// The name of the mark on an input box whose text is not wholly one number.
+inline constexpr std::string_view kPartlyReadMark = words::kPartlyReadMark;
+/// @brief The symbol by which the formulas name an input (F, p, U, X, P), and the page's address.
+constexpr std::string_view SymbolOf(calc::Input input) {
+    return words::kInputSymbols[static_cast<std::size_t>(input)];
+}
 /// The button sits between the third input and the fourth in the tab order, as users of the
 /// form know it.
 inline constexpr calc::Input kButtonFollows = calc::Input::StatorVoltage;

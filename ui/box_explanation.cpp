@@ -1,6 +1,6 @@
 #include "box_explanation.h"
 
-#include "words/captions.h"
+#include "form/table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,7 @@ void BoxExplanation::AddMark() {
     mark_ =
         box_->addAction(box_->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box_),
                         QLineEdit::TrailingPosition);
-    mark_->setText(QString::fromUtf8(words::kPartlyReadMark));
+    mark_->setText(QString::fromUtf8(form::kPartlyReadMark));
     connect(mark_, &QAction::triggered, this, &BoxExplanation::Show);
 }
 

@@ -9,8 +9,6 @@
 #include "screen_fit.h"
 #include "text_box.h"
 #include "twips_layout.h"
-#include "words/captions.h"
-#include "words/read_hint.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -53,7 +51,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(Form1Accessible), true);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(words::kWindowTitle));
+    setWindowTitle(QString::fromUtf8(form::kTitle));
     layout_.SetFormSize(QSize(form::kFormSize.width, form::kFormSize.height));
     layout_.SetSecondColumn(form::kSecondColumnLeft);
 
@@ -64,7 +62,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                               [&](calc::Output output) { resultBoxes_[Index(output)] = box; }},
                    row.quantity);
     }
-    Command1 = new QPushButton(QString::fromUtf8(words::kCalculateCaption), this);
+    Command1 = new QPushButton(QString::fromUtf8(form::kButtonCaption), this);
     Place(Command1, form::kButton);
     // Neither default nor auto-default: Enter in a text box must not calculate.
     Command1->setAutoDefault(false);
@@ -86,15 +84,13 @@ void Form1::WireBoxes() {
         QLineEdit* box = inputBoxes_[i];
         box->installEventFilter(keys);
         auto* explanation = new BoxExplanation(box, BoxExplanation::Mark::WhileExplained);
-        const auto tellWhatIsRead = [box, explanation] {
-            explanation->Set(QString::fromUtf8(words::ReadHint(box->text().toStdString())));
-        };
-        tellWhatIsRead();
+        explanation->Set(QString::fromUtf8(model_.Showing().hints[i]));
         // Any change after the example values is the user's: typed, pasted, dropped, undone or
         // set by an assistive technology (which sets the text without a key).
-        connect(box, &QLineEdit::textChanged, this, [this, i, tellWhatIsRead] {
-            edits_.Changed(static_cast<calc::Input>(i));
-            tellWhatIsRead();
+        connect(box, &QLineEdit::textChanged, this, [this, i, explanation](const QString& text) {
+            const std::string& hint =
+                model_.EditInput(static_cast<calc::Input>(i), text.toStdString());
+            explanation->Set(QString::fromUtf8(hint));
         });
     }
     for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
@@ -103,23 +99,12 @@ void Form1::WireBoxes() {
         formulas_[i] = new BoxExplanation(box, BoxExplanation::Mark::None);
         // A formula tells how the calculation formed the box's text, not what a user put there.
         connect(box, &QLineEdit::textChanged, this, [this, i] {
-            if (!writingResults_)
-                formulas_[i]->Set({});
+            if (writingResults_)
+                return;
+            model_.EditResult(static_cast<calc::Output>(i));
+            formulas_[i]->Set(QString::fromUtf8(model_.Showing().results[i].formula));
         });
     }
-}
-
-std::array<QString, 5> Form1::InputTexts() const {
-    std::array<QString, 5> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = inputBoxes_[i]->text();
-    return texts;
-}
-
-void Form1::CalculateWith(const std::array<QString, 5>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        inputBoxes_[i]->setText(texts[i]);
-    Command1->click();
 }
 
 void Form1::Place(QWidget* control, const form::Control& placed) {
@@ -163,22 +148,16 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    std::array<std::string, 5> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = inputBoxes_[i]->text().toStdString();
-    const form::Shown shown =
-        form::Press({texts[0], texts[1], texts[2], texts[3], texts[4]}, edits_);
+    const form::Shown& shown = model_.Press();
     ShowResults(shown.results);
     if (!shown.failure) {
         announcement_->Announce(QString::fromUtf8(shown.announcement));
-        emit Calculated();
         return;
     }
     const calc::Input toCorrect = shown.failure->toCorrect;
     ReportCalculationError(this, QString::fromUtf8(shown.failure->heading),
                            QString::fromUtf8(shown.failure->sentence),
                            [this, toCorrect] { ReturnTo(toCorrect); });
-    emit Calculated();
 }
 
 void Form1::ShowResults(const std::array<form::ResultShown, 3>& results) {

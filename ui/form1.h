@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/quantities.h"
-#include "form/edit_order.h"
+#include "form/model.h"
 #include "form/press.h"
 #include "form/table.h"
 #include "twips_layout.h"
@@ -26,16 +26,6 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    /// @brief The texts of the input boxes, F, p, U, X and P, in the order of calc::Input.
-    std::array<QString, 5> InputTexts() const;
-    /// @brief Puts the texts into the input boxes, in the order of calc::Input, and calculates,
-    /// as a press of the button does.
-    void CalculateWith(const std::array<QString, 5>& texts);
-
-signals:
-    /// @brief A run of the calculation has ended, whatever its outcome.
-    void Calculated();
-
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,7 +38,7 @@ private:
     /// Ties the boxes to what they tell of the quantities they hold.
     void WireBoxes();
     void Command1_Click();
-    /// Writes the results a run reached and how each was formed.
+    /// Writes the results a press reached and how each was formed.
     void ShowResults(const std::array<form::ResultShown, 3>& results);
     /// Back from the error message, in the box to correct.
     void ReturnTo(calc::Input toCorrect);
@@ -57,7 +47,7 @@ private:
     std::array<QLineEdit*, 5> inputBoxes_{};    // F, p, U, X and P, in the order of calc::Input
     std::array<QLineEdit*, 3> resultBoxes_{};   // the results, in the order of calc::Output
     std::array<BoxExplanation*, 3> formulas_{}; // how each result was formed
-    form::EditOrder edits_;                     // the order in which the user changed the inputs
+    form::Model model_;                         // what the form shows, from what the user did
     bool writingResults_ = false; // the calculation, not the user, is changing a result
     Announcement* announcement_;
     TwipsLayout layout_;

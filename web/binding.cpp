@@ -1,31 +1,29 @@
-// The calculation as the page calls it. The page puts each input's UTF-8 text into a buffer this
-// module gives it, says which input the user changed, and asks for a press; then it reads what
-// the press shows, one text at a time. No text is ever evaluated: it crosses as bytes.
+// The form as the page calls it: one form::Model, which the page tells what the user did and
+// asks what the form now shows. A text crosses as UTF-8 bytes: the page puts it into a buffer this
+// module gives it before the call that takes it, and reads each text the module gives with its
+// length. No text is ever evaluated.
 #include "calc/quantities.h"
-#include "form/edit_order.h"
-#include "form/press.h"
-#include "words/read_hint.h"
+#include "form/model.h"
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace {
 
-std::array<std::string, 5> inputs;
-form::EditOrder edits;
-form::Shown shown;
+form::Model model;
+// The text the page put for the next call that takes one.
+std::string incoming;
 // The text the page reads next, and its length in bytes: a text may hold a NUL of the user's.
 std::string outgoing;
 
 bool IsInput(int input) {
-    return input >= 0 && input < static_cast<int>(inputs.size());
+    return input >= 0 && input < static_cast<int>(model.Showing().hints.size());
 }
 bool IsOutput(int output) {
-    return output >= 0 && output < static_cast<int>(shown.results.size());
+    return output >= 0 && output < static_cast<int>(model.Showing().results.size());
 }
 
 const char* Give(std::string_view text) {
@@ -33,72 +31,80 @@ const char* Give(std::string_view text) {
     return outgoing.c_str();
 }
 
+const form::Shown& Shown() {
+    return model.Showing();
+}
+
 } // namespace
 
 extern "C" {
 
-/// @brief A buffer of BYTES bytes for the text of INPUT (in the order of calc::Input), which the
-/// page fills; null for an input that is not one.
-EMSCRIPTEN_KEEPALIVE char* torvelin_input_buffer(int input, std::size_t bytes) {
-    if (!IsInput(input))
-        return nullptr;
-    inputs[input].assign(bytes, '\0');
-    return inputs[input].data();
+/// @brief A buffer of BYTES bytes, which the page fills with the text the next call takes.
+EMSCRIPTEN_KEEPALIVE char* torvelin_text_buffer(std::size_t bytes) {
+    incoming.assign(bytes, '\0');
+    return incoming.data();
 }
 
-/// @brief The user changed the text of INPUT's box.
-EMSCRIPTEN_KEEPALIVE void torvelin_changed(int input) {
-    if (IsInput(input))
-        edits.Changed(static_cast<calc::Input>(input));
+/// @brief The user changed the text of INPUT's box (in the order of calc::Input) to the text in
+/// the buffer; what the box now tells of it, its hint.
+EMSCRIPTEN_KEEPALIVE const char* torvelin_edit(int input) {
+    return Give(IsInput(input) ? model.EditInput(static_cast<calc::Input>(input), incoming) : "");
 }
 
-/// @brief What INPUT's text now is read as: empty when it is wholly one number.
-EMSCRIPTEN_KEEPALIVE const char* torvelin_read_hint(int input) {
-    return Give(IsInput(input) ? words::ReadHint(inputs[input]) : std::string());
+/// @brief INPUT's box holds the text in the buffer, which the user did not type there (the
+/// browser restored it); its hint.
+EMSCRIPTEN_KEEPALIVE const char* torvelin_take_text(int input) {
+    return Give(IsInput(input) ? model.TakeText(static_cast<calc::Input>(input), incoming) : "");
 }
 
-/// @brief A press of «Вычислить» on the texts in the buffers; its outcome is read below.
+/// @brief The user changed the box of OUTPUT (in the order of calc::Output).
+EMSCRIPTEN_KEEPALIVE void torvelin_edit_result(int output) {
+    if (IsOutput(output))
+        model.EditResult(static_cast<calc::Output>(output));
+}
+
+/// @brief A press of «Вычислить»; what it shows is read below.
 EMSCRIPTEN_KEEPALIVE void torvelin_press() {
-    shown = form::Press({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]}, edits);
+    model.Press();
 }
 
-/// @brief Whether the press wrote OUTPUT's box (1) or emptied it (0).
+/// @brief Whether OUTPUT's box shows a result (1) or is empty (0).
 EMSCRIPTEN_KEEPALIVE int torvelin_result_written(int output) {
-    return IsOutput(output) && shown.results[output].text.has_value();
+    return IsOutput(output) && Shown().results[output].text.has_value();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_result_text(int output) {
-    return Give(IsOutput(output) ? shown.results[output].text.value_or(std::string()) : "");
+    return Give(IsOutput(output) ? Shown().results[output].text.value_or(std::string()) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_result_formula(int output) {
-    return Give(IsOutput(output) ? shown.results[output].formula : "");
+    return Give(IsOutput(output) ? Shown().results[output].formula : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_hint(int input) {
-    return Give(IsInput(input) ? shown.hints[input] : "");
+    return Give(IsInput(input) ? Shown().hints[input] : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_announcement() {
-    return Give(shown.announcement);
+    return Give(Shown().announcement);
 }
 
-/// @brief Whether the press failed: then a message tells why.
+/// @brief Whether the last press failed: then a message tells why.
 EMSCRIPTEN_KEEPALIVE int torvelin_failed() {
-    return shown.failure.has_value();
+    return Shown().failure.has_value();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_failure_heading() {
-    return Give(shown.failure ? shown.failure->heading : "");
+    return Give(Shown().failure ? Shown().failure->heading : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* torvelin_failure_sentence() {
-    return Give(shown.failure ? std::string_view(shown.failure->sentence) : "");
+    return Give(Shown().failure ? std::string_view(Shown().failure->sentence) : "");
 }
 
 /// @brief The input whose box the user is sent back to after the message; -1 when none.
 EMSCRIPTEN_KEEPALIVE int torvelin_box_to_correct() {
-    return shown.failure ? static_cast<int>(shown.failure->toCorrect) : -1;
+    return Shown().failure ? static_cast<int>(Shown().failure->toCorrect) : -1;
 }
 
 /// @brief The length in bytes of the text the last of the functions above gave.

@@ -14,28 +14,31 @@ const errorBox = document.getElementById("CalculationErrorBox");
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The module, once it is there; until then the inputs changed, in order, and whether the button
-// was pressed.
+// The module, once it is there; until then the inputs the user changed, in order, and whether the
+// button was pressed.
 let calculation = null;
 const changedEarly = [];
 let pressedEarly = false;
 
-// ----- The calculation's module, through its C functions: texts cross as UTF-8 bytes.
-function put(input, text) {
+// ----- The form's model in the calculation's module, through its C functions: texts cross as
+// UTF-8 bytes.
+function put(text) {
   const bytes = encoder.encode(text);
-  const at = calculation._torvelin_input_buffer(input, bytes.length);
+  // The buffer first: making it may grow the module's memory, which replaces HEAPU8.
+  const at = calculation._torvelin_text_buffer(bytes.length);
   calculation.HEAPU8.set(bytes, at);
 }
 function take(at) {
   return decoder.decode(calculation.HEAPU8.subarray(at, at + calculation._torvelin_text_bytes()));
 }
-function changed(input) {
-  if (calculation) calculation._torvelin_changed(input);
-  else changedEarly.push(input);
+// The user changed an input's box: the model tells what the box now shows.
+function edited(input) {
+  put(inputBoxes[input].value);
+  explain(inputBoxes[input], take(calculation._torvelin_edit(input)));
 }
-function readHint(input) {
-  put(input, inputBoxes[input].value);
-  return take(calculation._torvelin_read_hint(input));
+function changed(input) {
+  if (calculation) edited(input);
+  else changedEarly.push(input);
 }
 
 // ----- Explanations: how an input's text was read, how a result was formed. Each is its box's
@@ -112,7 +115,6 @@ function press() {
     return;
   }
   closeExplanation();
-  inputBoxes.forEach((box, i) => put(i, box.value));
   calculation._torvelin_press();
   resultBoxes.forEach((box, i) => {
     box.value = calculation._torvelin_result_written(i) ? take(calculation._torvelin_result_text(i)) : "";
@@ -147,14 +149,13 @@ button.addEventListener("click", press);
 // Enter in a box does not calculate: the form is never sent anywhere.
 form.addEventListener("submit", (event) => event.preventDefault());
 
-inputBoxes.forEach((box, i) => {
-  box.addEventListener("input", () => {
-    changed(i);
-    if (calculation) explain(box, readHint(i));
-  });
-});
+inputBoxes.forEach((box, i) => box.addEventListener("input", () => changed(i)));
 // A result's formula tells how the calculation formed the box's text, not what a user put there.
-resultBoxes.forEach((box) => box.addEventListener("input", () => explain(box, "")));
+resultBoxes.forEach((box, i) => box.addEventListener("input", () => {
+  if (!calculation) return;
+  calculation._torvelin_edit_result(i);
+  explain(box, take(calculation._torvelin_result_formula(i)));
+}));
 
 for (const box of [...inputBoxes, ...resultBoxes]) {
   box.addEventListener("keydown", (event) => {
@@ -245,8 +246,13 @@ import("./torvelin.js")
   .then((module) => module.default())
   .then((loaded) => {
     calculation = loaded;
-    for (const input of changedEarly.splice(0)) calculation._torvelin_changed(input);
-    inputBoxes.forEach((box, i) => explain(box, readHint(i)));
+    // The texts as the boxes hold them, a browser's restored ones too, then the user's changes
+    // in their order.
+    inputBoxes.forEach((box, i) => {
+      put(box.value);
+      explain(box, take(calculation._torvelin_take_text(i)));
+    });
+    for (const input of changedEarly.splice(0)) edited(input);
     document.documentElement.dataset.calculation = "ready";
     if (pressedEarly) {
       pressedEarly = false;

@@ -3,7 +3,6 @@
 // sheet that puts each control where the twips say, in units of the browser's font size,
 // wherever the screen has room for the whole form. The page is the window's form, not a copy.
 #include "form/table.h"
-#include "words/captions.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -59,8 +58,7 @@ bool IsInput(const form::Box& row) {
 }
 
 std::string Symbol(const form::Box& row) {
-    return std::string(
-        words::kInputSymbols[static_cast<std::size_t>(std::get<calc::Input>(row.quantity))]);
+    return std::string(form::SymbolOf(std::get<calc::Input>(row.quantity)));
 }
 
 // A box with its caption, the mark of a text not wholly read (inputs only) and the explanation
@@ -84,7 +82,7 @@ void PrintRow(const form::Box& row) {
     Print(">");
     if (IsInput(row))
         Print("<button type=\"button\" class=\"mark\" id=\"" + name +
-              "-mark\" tabindex=\"-1\" aria-label=\"" + Escaped(words::kPartlyReadMark) +
+              "-mark\" tabindex=\"-1\" aria-label=\"" + Escaped(form::kPartlyReadMark) +
               "\" aria-describedby=\"" + explanation + "\" hidden>!</button>");
     Print("</span>\n");
     Print("<span class=\"explanation\" id=\"" + explanation +
@@ -98,7 +96,7 @@ void PrintForm() {
         PrintRow(row);
         if (IsInput(row) && std::get<calc::Input>(row.quantity) == form::kButtonFollows)
             Print("<button type=\"button\" id=\"" + std::string(form::kButton.name) + "\">" +
-                  Escaped(words::kCalculateCaption) + "</button>\n");
+                  Escaped(form::kButtonCaption) + "</button>\n");
     }
     Print("</form>\n");
 }
