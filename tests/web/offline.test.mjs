@@ -1,8 +1,11 @@
 // Installable and offline: the manifest and its icons, the files kept on the first visit, the
 // page opened and calculating with the network off, and a new release replacing the kept files.
-// Each wait is for the service worker's own events, awaited in the page.
+// With the service worker in charge: each address gives its own file or the server's 404, never
+// the page in another file's place. Each wait is for the service worker's own events, awaited in
+// the page, or for the browser's.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { brotliCompressSync, gzipSync } from "node:zlib";
@@ -204,4 +207,88 @@ test("a new release replaces the kept files", async () => {
   } finally {
     copied.remove();
   }
+});
+
+// The downloads of the page's browser context, saved into a folder of their own; next() is the
+// next one's bytes once it is complete.
+async function downloads(page) {
+  const folder = mkdtempSync(path.join(tmpdir(), "torvelin-downloads-"));
+  const cdp = await page.browser().target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder,
+                                                  browserContextId: page.browserContext().id,
+                                                  eventsEnabled: true });
+  return {
+    next: () => new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error("timed out waiting for a download")), kDeadline);
+      const progress = (event) => {
+        if (event.state === "inProgress") return;
+        clearTimeout(timer);
+        cdp.off("Browser.downloadProgress", progress);
+        if (event.state === "completed") resolve(readFileSync(event.filePath));
+        else reject(new Error(`the download was ${event.state}`));
+      };
+      cdp.on("Browser.downloadProgress", progress);
+    }),
+    async remove() {
+      await cdp.detach();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+test("with the service worker in charge, each footer link gives its own file", async () => {
+  const tarball = readdirSync(siteFolder).find((name) => /^torvelin-\d+\.\d+\.\d+\.tar\.gz$/.test(name));
+  // Each link's file, its type, and whether the browser shows it or saves it.
+  const links = [["COPYING.txt", /^text\/plain; charset=utf-8$/, "shown"],
+                 [tarball, /^application\/gzip$/, "saved"],
+                 ["emscripten-copyright.txt", /^text\/plain; charset=utf-8$/, "shown"],
+                 ["fast_float-copyright.txt", /^text\/plain; charset=utf-8$/, "shown"]];
+  await withSite(siteFolder, async (site) => {
+    const { page } = await firstVisit(site.url, siteFolder);
+    const saved = await downloads(page);
+    try {
+      const hrefs = await page.$$eval("footer a", (anchors) => anchors.map((a) => a.getAttribute("href")));
+      assert.deepEqual(hrefs, links.map(([file]) => file));
+      for (const [file, type, arrives] of links) {
+        // Back on the page, which the service worker answers, and the link clicked there.
+        await page.goto(site.url);
+        await controlled(page);
+        const url = new URL(file, site.url).href;
+        const responded = page.waitForResponse((response) => response.url() === url);
+        const download = arrives === "saved" ? saved.next() : undefined;
+        await page.click(`footer a[href="${file}"]`);
+        const response = await responded;
+        assert.equal(response.status(), 200, file);
+        assert.match(response.headers()["content-type"], type, file);
+        const body = download ? await download : await response.buffer();
+        assert.ok(body.equals(readFileSync(path.join(siteFolder, file))), `${file} is not the site's own`);
+      }
+    } finally {
+      await saved.remove();
+      await close(page);
+    }
+  });
+});
+
+test("with the service worker in charge, an address opens its own file or the server's 404", async () => {
+  // Each address, typed in: the status, the type and whether the page's form is what opens.
+  const addresses = [["?F=60", 200, /^text\/html/, true],
+                     ["index.html?p=2", 200, /^text\/html/, true],
+                     ["page.css", 200, /^text\/css/, false],
+                     ["a/b/?F=60", 404, /^text\/html/, false],
+                     ["index.html/x", 404, /^text\/html/, false],
+                     ["no-such-file.txt", 404, /^text\/html/, false]];
+  await withSite(siteFolder, async (site) => {
+    const { page } = await firstVisit(site.url, siteFolder);
+    try {
+      for (const [address, status, type, isForm] of addresses) {
+        const response = await page.goto(new URL(address, site.url).href);
+        assert.equal(response.status(), status, address);
+        assert.match(response.headers()["content-type"], type, address);
+        assert.equal(await page.$("#Form1") !== null, isForm, address);
+      }
+    } finally {
+      await close(page);
+    }
+  });
 });
