@@ -1,8 +1,12 @@
 // Installable and offline: the manifest and its icons, the files kept on the first visit, the
 // page opened and calculating with the network off, and a new release replacing the kept files.
-// Each wait is for the service worker's own events, awaited in the page.
+// With the service worker in charge: each address gives its own file or the server's 404, never
+// the page in another file's place, and a reload after a release shows that release. Each wait
+// is for the service worker's own events, awaited in the page, or for the browser's.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import net from "node:net";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { brotliCompressSync, gzipSync } from "node:zlib";
@@ -146,6 +150,18 @@ function release(file, change) {
   for (const written of [file, `${file}.gz`, `${file}.br`]) utimesSync(written, later, later);
 }
 
+// The service worker of a later release, whose cache's name is that of cache with another hash;
+// that name.
+function releaseWorker(folder, cache) {
+  const hash = cache.match(/-([0-9a-f]{16})$/)[1];
+  const nextHash = hash === "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+  release(path.join(folder, "service-worker.js"), (text) => {
+    assert.ok(text.includes(hash), "the cache's hash is not in service-worker.js");
+    return text.replace(hash, nextHash);
+  });
+  return cache.replace(hash, nextHash);
+}
+
 // The page asks for the service worker's check, as a browser does on a visit, and waits for the
 // new worker found to activate and take the page over: updatefound, statechange to "activated",
 // controllerchange. The new worker's script address.
@@ -183,17 +199,12 @@ test("a new release replaces the kept files", async () => {
       const { page, cache: first } = await firstVisit(site.url, copied.folder);
       try {
         // The next release: another page and so another hash in the service worker's cache name.
-        const hash = first.match(/-([0-9a-f]{16})$/)[1];
-        const nextHash = hash === "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
         release(path.join(copied.folder, "index.html"),
                 (text) => text.replace("<body>", "<body><!-- next release -->"));
-        release(path.join(copied.folder, "service-worker.js"), (text) => {
-          assert.ok(text.includes(hash), "the cache's hash is not in service-worker.js");
-          return text.replace(hash, nextHash);
-        });
+        const next = releaseWorker(copied.folder, first);
         await updated(page);
         // The new cache holds every file, the old one is gone.
-        assert.deepEqual(await keptFiles(page), { [first.replace(hash, nextHash)]: pageFiles(copied.folder) });
+        assert.deepEqual(await keptFiles(page), { [next]: pageFiles(copied.folder) });
         await page.reload();
         assert.match(await page.content(), /<!-- next release -->/);
         await calculatesTheExample(page);
@@ -203,5 +214,136 @@ test("a new release replaces the kept files", async () => {
     });
   } finally {
     copied.remove();
+  }
+});
+
+// The downloads of the page's browser context, saved into a folder of their own; next() is the
+// next one's bytes once it is complete.
+async function downloads(page) {
+  const folder = mkdtempSync(path.join(tmpdir(), "torvelin-downloads-"));
+  const cdp = await page.browser().target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder,
+                                                  browserContextId: page.browserContext().id,
+                                                  eventsEnabled: true });
+  return {
+    next: () => new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error("timed out waiting for a download")), kDeadline);
+      const progress = (event) => {
+        if (event.state === "inProgress") return;
+        clearTimeout(timer);
+        cdp.off("Browser.downloadProgress", progress);
+        if (event.state === "completed") resolve(readFileSync(event.filePath));
+        else reject(new Error(`the download was ${event.state}`));
+      };
+      cdp.on("Browser.downloadProgress", progress);
+    }),
+    async remove() {
+      await cdp.detach();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+test("with the service worker in charge, each footer link gives its own file", async () => {
+  const tarball = readdirSync(siteFolder).find((name) => /^torvelin-\d+\.\d+\.\d+\.tar\.gz$/.test(name));
+  // Each link's file, its type, and whether the browser shows it or saves it.
+  const links = [["COPYING.txt", /^text\/plain; charset=utf-8$/, "shown"],
+                 [tarball, /^application\/gzip$/, "saved"],
+                 ["emscripten-copyright.txt", /^text\/plain; charset=utf-8$/, "shown"],
+                 ["fast_float-copyright.txt", /^text\/plain; charset=utf-8$/, "shown"]];
+  await withSite(siteFolder, async (site) => {
+    const { page } = await firstVisit(site.url, siteFolder);
+    const saved = await downloads(page);
+    try {
+      const hrefs = await page.$$eval("footer a", (anchors) => anchors.map((a) => a.getAttribute("href")));
+      assert.deepEqual(hrefs, links.map(([file]) => file));
+      for (const [file, type, arrives] of links) {
+        // Back on the page, which the service worker answers, and the link clicked there.
+        await page.goto(site.url);
+        await controlled(page);
+        const url = new URL(file, site.url).href;
+        const responded = page.waitForResponse((response) => response.url() === url);
+        const download = arrives === "saved" ? saved.next() : undefined;
+        await page.click(`footer a[href="${file}"]`);
+        const response = await responded;
+        assert.equal(response.status(), 200, file);
+        assert.match(response.headers()["content-type"], type, file);
+        const body = download ? await download : await response.buffer();
+        assert.ok(body.equals(readFileSync(path.join(siteFolder, file))), `${file} is not the site's own`);
+      }
+    } finally {
+      await saved.remove();
+      await close(page);
+    }
+  });
+});
+
+test("with the service worker in charge, an address opens its own file or the server's 404", async () => {
+  // Each address, typed in: the status, the type and whether the page's form is what opens.
+  const addresses = [["?F=60", 200, /^text\/html/, true],
+                     ["index.html?p=2", 200, /^text\/html/, true],
+                     ["page.css", 200, /^text\/css/, false],
+                     ["a/b/?F=60", 404, /^text\/html/, false],
+                     ["index.html/x", 404, /^text\/html/, false],
+                     ["no-such-file.txt", 404, /^text\/html/, false]];
+  await withSite(siteFolder, async (site) => {
+    const { page } = await firstVisit(site.url, siteFolder);
+    try {
+      for (const [address, status, type, isForm] of addresses) {
+        const response = await page.goto(new URL(address, site.url).href);
+        assert.equal(response.status(), status, address);
+        assert.match(response.headers()["content-type"], type, address);
+        assert.equal(await page.$("#Form1") !== null, isForm, address);
+      }
+    } finally {
+      await close(page);
+    }
+  });
+});
+
+test("the first reload after a new release shows that release, and it calculates", async () => {
+  const copied = copySite(siteFolder);
+  try {
+    await withSite(copied.folder, async (site) => {
+      const { page, cache } = await firstVisit(site.url, copied.folder);
+      try {
+        // A release of the page and of its script, which must arrive together, and so of the
+        // service worker, which the browser finds and installs while the page reloads.
+        release(path.join(copied.folder, "index.html"),
+                (text) => text.replace("<body>", "<body><!-- next release -->"));
+        release(path.join(copied.folder, "page.js"),
+                (text) => `${text}document.documentElement.dataset.release = "next";\n`);
+        releaseWorker(copied.folder, cache);
+        await page.reload();
+        assert.deepEqual(await page.evaluate(() => ({ page: document.body.firstChild.nodeValue,
+                                                      script: document.documentElement.dataset.release })),
+                         { page: " next release ", script: "next" });
+        await calculatesTheExample(page);
+      } finally {
+        await close(page);
+      }
+    });
+  } finally {
+    copied.remove();
+  }
+});
+
+test("where the network keeps the page waiting, the kept copy opens it after a few seconds", async () => {
+  let port;
+  const { page } = await withSite(siteFolder, (site) => {
+    port = Number(new URL(site.url).port);
+    return firstVisit(site.url, siteFolder);
+  });
+  // A server that takes every connection at the page's address and never answers.
+  const held = new Set();
+  const silent = net.createServer((socket) => held.add(socket));
+  await new Promise((resolve, reject) => silent.once("error", reject).listen(port, "127.0.0.1", resolve));
+  try {
+    await page.reload();
+    await calculatesTheExample(page);
+  } finally {
+    await close(page);
+    for (const socket of held) socket.destroy();
+    await new Promise((resolve) => silent.close(resolve));
   }
 });
