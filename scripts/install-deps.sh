@@ -50,8 +50,8 @@ declare -A groups=(
     # Debian's), fast_float for the calculation, GoogleTest's source for its tests, brotli for
     # the precompressed files, and Chromium, Firefox ESR and Node.js for the page's tests, with the
     # three sans fonts whose widths the page's layout test sets (DejaVu Sans, Noto Sans, Liberation
-    # Sans).
-    [web]="emscripten node-acorn libfast-float-dev googletest brotli gzip chromium firefox-esr nodejs fonts-dejavu-core fonts-noto-core fonts-liberation2"
+    # Sans); curl for the server's test, which sends what no browser would (a raw /../, TRACE).
+    [web]="emscripten node-acorn libfast-float-dev googletest brotli gzip chromium firefox-esr nodejs fonts-dejavu-core fonts-noto-core fonts-liberation2 curl"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"
