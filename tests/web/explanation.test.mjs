@@ -8,7 +8,7 @@ import { accessibleNodes, desktop, focusedId, phone, plainSpaces, pressCalculate
 import { siteInChromium } from "./site_fixture.mjs";
 
 const site = siteInChromium();
-const kHint = "Прочитано число 50, «abc» не прочитано.";
+const kHint = "Прочитано число 50, «\u2068abc\u2069» не прочитано.";
 const kSpeedFormula = "ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 1 = 314 рад/с";
 
 // Every explanation the page shows, in order, from its start: none is missed, however briefly

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kCommaHint =
-    QStringLiteral("Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.");
+const QString kCommaHint = QStringLiteral(
+    "Прочитано число 1, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка.");
 
 // The explanation shown beside a box, in the window Qt shows «what is this» texts in.
 QWidget* ShownExplanation() {
