@@ -3,6 +3,7 @@
 #include "calc/motor.h"
 #include "calc/rounding.h"
 #include "words/decimal.h"
+#include "words/isolated.h"
 
 #include <utility>
 
@@ -139,7 +140,7 @@ std::string_view Licence(Language language) {
 }
 
 std::string UnknownOption(std::string_view option, Language language) {
-    const std::string quoted = "«" + std::string(option) + "»";
+    const std::string quoted = "«" + Isolated(option) + "»";
     return (language == Language::English ? "unknown option " : "неизвестный параметр ") + quoted;
 }
 

@@ -4,6 +4,7 @@
 #include "calc/calculation_error.h"
 #include "calc/number_from_text.h"
 #include "words/decimal.h"
+#include "words/isolated.h"
 
 namespace words {
 namespace {
@@ -28,14 +29,15 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// The user's text set apart from the sentence around it, cut after kShownRest characters.
 std::string Quoted(std::string_view rest) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const bool startsCharacter = (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80;
         if (startsCharacter && ++characters > kShownRest)
-            return "«" + std::string(rest.substr(0, i)) + "…»";
+            return "«" + Isolated(rest.substr(0, i)) + "…»";
     }
-    return "«" + std::string(rest) + "»";
+    return "«" + Isolated(rest) + "»";
 }
 
 // Why a text a user meant as a number was not read as one: the marks the boxes do not take.

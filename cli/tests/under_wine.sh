@@ -36,7 +36,7 @@ echo "cli_under_wine: no pole pairs: «Деление на ноль.» on stderr
 
 run 0 '50 Гц' 1 370 4 1000
 expect out $'314 163 3\n'
-expect err $'torvelin-cli: Частота тока: Прочитано число 50, «Гц» не прочитано.\n'
+expect err $'torvelin-cli: Частота тока: Прочитано число 50, «\xe2\x81\xa8Гц\xe2\x81\xa9» не прочитано.\n'
 echo "cli_under_wine: «50 Гц» comes back whole in its hint"
 
 printf '50;1;370;4;1000\r\n50;0;370;4;1000\r\n' >"$work/table"

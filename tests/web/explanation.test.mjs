@@ -8,7 +8,7 @@ import { accessibleNodes, desktop, focusedId, phone, plainSpaces, pressCalculate
 import { siteInChromium } from "./site_fixture.mjs";
 
 const site = siteInChromium();
-const kHint = "Прочитано число 50, «abc» не прочитано.";
+const kHint = "Прочитано число 50, «\u2068abc\u2069» не прочитано.";
 const kSpeedFormula = "ω = F × 6.28 ÷ p = 50 × 6.28 ÷ 1 = 314 рад/с";
 
 // Every explanation the page shows, in order, from its start: none is missed, however briefly
@@ -112,6 +112,55 @@ for (const { name, viewport, box, show, close } of ways) {
     assert.deepEqual(await page.evaluate(() => window.explained), [`${box}-explanation`]);
     // The focus stays where the user works: in the box explained, or where the tap put it.
     if (viewport === desktop) assert.equal(await focusedId(page), box);
+  });
+}
+
+// Texts typed after 50 whose direction marks would run on past the quote, and what the hint
+// quotes of each: the user's text between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
+const kEnding = "» не прочитано.";
+const rightToLeft = [
+  { name: "a right-to-left override", unread: "\u202Eабв", quoted: "\u2068\u202Eабв\u2069" },
+  { name: "a pop of an isolate, then an override", unread: "\u2069\u202Eабв",
+    quoted: "\u2068\u202Eабв\u2069" },
+  { name: "an override in a text cut short", unread: `\u202E${"я".repeat(30)}`,
+    quoted: `\u2068\u202E${"я".repeat(23)}\u2069…` },
+];
+for (const { name, unread, quoted } of rightToLeft) {
+  test(`the hint's words after ${name} read left to right`, async () => {
+    const page = await site.openPage({ ...desktop, fontSize: 16, sansSerif: "DejaVu Sans" });
+    await typeInto(page, "Text1", `50${unread}`);
+    const hint = `Прочитано число 50, «${quoted}${kEnding}`;
+    await waitInPage(page, "the hint", (wanted) =>
+      document.getElementById("Text1-explanation").textContent === wanted, hint);
+    await page.click("#Text1-mark");
+    // Where each letter of the words after the quote is drawn, and where the quote ends.
+    const laidOut = await waitInPage(page, "the hint shown", (ending) => {
+      const explanation = document.getElementById("Text1-explanation");
+      if (!explanation.checkVisibility()) return false;
+      const text = explanation.firstChild;
+      const from = text.length - ending.length;
+      const range = document.createRange();
+      const rectOf = (i) => {
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        const r = range.getBoundingClientRect();
+        return { char: text.data[i], left: r.left, right: r.right, top: r.top };
+      };
+      const letters = [];
+      for (let i = from + 1; i < text.length; ++i)
+        if (text.data[i] !== " ") letters.push(rectOf(i));
+      return { quoteEnd: rectOf(from), letters };
+    }, kEnding);
+    // Each after the one before: to its right, or on a line below; the first after the quote.
+    let before = laidOut.quoteEnd;
+    for (const letter of laidOut.letters) {
+      const below = letter.top > before.top + 1;
+      const right = Math.abs(letter.top - before.top) <= 1 && letter.left >= before.right - 0.5;
+      assert.ok(below || right,
+                `«${letter.char}» at ${letter.left}, ${letter.top} before «${before.char}» at ` +
+                `${before.left}, ${before.top}`);
+      before = letter;
+    }
   });
 }
 

@@ -88,7 +88,7 @@ for (const key of ["Enter", "Space"]) {
 
 // Each way of typing the decimal separator between "1" and "5" in the pole pairs' box, and what
 // the box then holds. `hint`: what the box's text is read as; empty when it is wholly a number.
-const kCommaHint = "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.";
+const kCommaHint = "Прочитано число 1, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка.";
 const separators = [
   { name: "the keypad's decimal key of a Russian layout, which gives \",\"",
     type: (page) => pressKeyAs(page, { code: "NumpadDecimal", key: ",", keyCode: 110, location: 3 }),
@@ -139,7 +139,7 @@ test("text from an input method arrives once, as composed, and is calculated wit
   assert.equal(await page.$eval("#Text1", (box) => box.value), "100Гц");
   await cdp.detach();
   await waitFor("the hint of the first box", async () =>
-    (await accessibleNode(page, "Text1"))?.description === "Прочитано число 100, «Гц» не прочитано.");
+    (await accessibleNode(page, "Text1"))?.description === "Прочитано число 100, «\u2068Гц\u2069» не прочитано.");
   await page.click("#Command1");
   // 100 × 6.28 = 628; 410700 ÷ 5024 = 81.7…; 1000 ÷ 628 = 1.59…
   await resultsShown(page, ["628", "82", "2"]);

@@ -92,13 +92,13 @@ test("a press that ends in the message leaves nothing in the live region", async
 
 // Texts typed into one box and what the box says of them; its mark shows for any hint.
 const readings = [
-  { box: "Text1", text: "50abc", hint: "Прочитано число 50, «abc» не прочитано.",
+  { box: "Text1", text: "50abc", hint: "Прочитано число 50, «\u2068abc\u2069» не прочитано.",
     results: ["314", "163", "3"] },
-  { box: "Text2", text: "1,5", hint: "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.",
+  { box: "Text2", text: "1,5", hint: "Прочитано число 1, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка.",
     results: ["314", "163", "3"] },
   { box: "Text5", text: "", hint: "Пустое поле читается как 0.", results: ["314", "163", "0"] },
   { box: "Text5", text: "−1000", results: ["314", "163", "0"],
-    hint: "Числа в начале поля нет, оно читается как 0: «−1000» не прочитано. Минус набирается знаком «-»." },
+    hint: "Числа в начале поля нет, оно читается как 0: «\u2068−1000\u2069» не прочитано. Минус набирается знаком «-»." },
   { box: "Text3", text: " 370 ", hint: "", results: ["314", "163", "3"] },
   { box: "Text3", text: "3.7e2", hint: "", results: ["314", "163", "3"] },
 ];

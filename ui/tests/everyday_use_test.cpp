@@ -179,32 +179,35 @@ void EverydayUseTest::inputBoxTellsWhatItWasReadAs_data() {
                                                  << "";
     QTest::newRow("digits grouped by a narrow no-break space") << "1\u202F000\u202F"
                                                                << "";
-    QTest::newRow("unit after a no-break space") << "50\u00A0Гц"
-                                                 << "Прочитано число 50, «Гц» не прочитано.";
+    QTest::newRow("unit after a no-break space")
+        << "50\u00A0Гц"
+        << "Прочитано число 50, «\u2068Гц\u2069» не прочитано.";
     QTest::newRow("decimal comma")
         << "1,5"
-        << "Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.";
+        << "Прочитано число 1, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка.";
     QTest::newRow("unit after a decimal comma")
         << "0,37 кВ"
-        << "Прочитано число 0, «,37 кВ» не прочитано. Десятичный разделитель — точка.";
+        << "Прочитано число 0, «\u2068,37 кВ\u2069» не прочитано. Десятичный разделитель — точка.";
     QTest::newRow("unit") << "1 кВт"
-                          << "Прочитано число 1, «кВт» не прочитано.";
+                          << "Прочитано число 1, «\u2068кВт\u2069» не прочитано.";
     QTest::newRow("fraction") << "2.25x"
-                              << "Прочитано число 2.25, «x» не прочитано.";
+                              << "Прочитано число 2.25, «\u2068x\u2069» не прочитано.";
     QTest::newRow("empty") << ""
                            << "Пустое поле читается как 0.";
-    QTest::newRow("letters") << "abc"
-                             << "Числа в начале поля нет, оно читается как 0: «abc» не прочитано.";
-    QTest::newRow("Cyrillic") << "пятьдесят"
-                              << "Числа в начале поля нет, оно читается как 0: «пятьдесят» не "
-                                 "прочитано.";
+    QTest::newRow("letters")
+        << "abc"
+        << "Числа в начале поля нет, оно читается как 0: «\u2068abc\u2069» не прочитано.";
+    QTest::newRow("Cyrillic")
+        << "пятьдесят"
+        << "Числа в начале поля нет, оно читается как 0: «\u2068пятьдесят\u2069» не "
+           "прочитано.";
     QTest::newRow("Unicode minus")
         << "−50"
-        << "Числа в начале поля нет, оно читается как 0: «−50» не прочитано. Минус "
+        << "Числа в начале поля нет, оно читается как 0: «\u2068−50\u2069» не прочитано. Минус "
            "набирается знаком «-».";
     QTest::newRow("long rest") << "7" + QString(100, QLatin1Char('x'))
-                               << "Прочитано число 7, «" + QString(24, QLatin1Char('x')) +
-                                      "…» не прочитано.";
+                               << "Прочитано число 7, «\u2068" + QString(24, QLatin1Char('x')) +
+                                      "\u2069…» не прочитано.";
 }
 
 void EverydayUseTest::inputBoxTellsWhatItWasReadAs() {
@@ -232,7 +235,8 @@ void EverydayUseTest::inputHintFollowsTypingInALongText() {
     QTest::keyClick(Box("Text1"), Qt::Key_5);
     QCOMPARE(
         Box("Text1")->toolTip(),
-        QStringLiteral("Прочитано число 5, «,5» не прочитано. Десятичный разделитель — точка."));
+        QStringLiteral(
+            "Прочитано число 5, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка."));
     QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
     QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
     QCOMPARE(Box("Text1")->toolTip(), QString());

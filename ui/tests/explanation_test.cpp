@@ -8,14 +8,15 @@
 #include <QApplication>
 #include <QPointingDevice>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWhatsThis>
 #include <QtTest>
 
 namespace {
 
-const QString kCommaHint =
-    QStringLiteral("Прочитано число 1, «,5» не прочитано. Десятичный разделитель — точка.");
+const QString kCommaHint = QStringLiteral(
+    "Прочитано число 1, «\u2068,5\u2069» не прочитано. Десятичный разделитель — точка.");
 
 // The explanation shown beside a box, in the window Qt shows «what is this» texts in.
 QWidget* ShownExplanation() {
@@ -51,6 +52,23 @@ QToolButton* MarkIn(const QLineEdit* box) {
     return nullptr;
 }
 
+// Where the cursor stands before each character of the text, laid out on one line as the widget
+// lays out its text: its font, its direction.
+QList<qreal> CursorPositions(const QString& text, const QWidget* widget) {
+    QTextLayout layout(text, widget->font());
+    QTextOption option;
+    option.setTextDirection(widget->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(text.size());
+    layout.endLayout();
+    QList<qreal> positions;
+    for (int i = 0; i < text.size(); ++i)
+        positions << line.cursorToX(i);
+    return positions;
+}
+
 } // namespace
 
 class ExplanationTest : public Form1Fixture {
@@ -60,6 +78,8 @@ private slots:
     void markShowsWhileTheBoxIsNotReadWhole_data();
     void markShowsWhileTheBoxIsNotReadWhole();
     void clickOnTheMarkShowsTheHint();
+    void rightToLeftTextLeavesTheSentenceLeftToRight_data();
+    void rightToLeftTextLeavesTheSentenceLeftToRight();
     void shiftF1ShowsTheExplanation_data();
     void shiftF1ShowsTheExplanation();
     void shiftF1ShowsNothingWhereThereIsNothingToTell();
@@ -147,6 +167,49 @@ void ExplanationTest::clickOnTheMarkShowsTheHint() {
     QTRY_VERIFY(!ShownExplanation());
     QCOMPARE(QApplication::focusWidget(), Box("Text2"));
     QCOMPARE(Box("Text2")->text(), QStringLiteral("1,5"));
+}
+
+void ExplanationTest::rightToLeftTextLeavesTheSentenceLeftToRight_data() {
+    QTest::addColumn<QString>("unread");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("\u202Eабв") << QStringLiteral("\u2068\u202Eабв\u2069");
+    QTest::newRow("pop isolate, then an override")
+        << QStringLiteral("\u2069\u202Eабв") << QStringLiteral("\u2068\u202Eабв\u2069");
+    QTest::newRow("override in a text cut short")
+        << QStringLiteral("\u202E") + QString(30, QChar(u'я'))
+        << QStringLiteral("\u2068\u202E") + QString(23, QChar(u'я')) + QStringLiteral("\u2069…");
+}
+
+// The unread text is the user's, and what it opens ends with the quote: the hint's own words
+// after it stay in their order, left to right.
+void ExplanationTest::rightToLeftTextLeavesTheSentenceLeftToRight() {
+    QFETCH(QString, unread);
+    QFETCH(QString, quoted);
+    SetText("Text2", QStringLiteral("50") + unread);
+    const QString ending = QStringLiteral("» не прочитано.");
+    const QString hint = QStringLiteral("Прочитано число 50, «") + quoted + ending;
+    QCOMPARE(Box("Text2")->toolTip(), hint);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Box("Text2"))->text(QAccessible::Description),
+             hint);
+    QTest::mouseClick(MarkIn(Box("Text2")), Qt::LeftButton);
+    QTRY_VERIFY(ShownExplanation());
+    QCOMPARE(ShownText(), hint);
+    const QList<qreal> x = CursorPositions(hint, ShownExplanation());
+    const qsizetype words = hint.size() - ending.size() + 1; // after the closing quote
+    for (qsizetype i = words; i + 1 < hint.size(); ++i)
+        QVERIFY2(x[i] < x[i + 1], qPrintable(QStringLiteral("«%1» at %2, «%3» at %4")
+                                                 .arg(hint[i])
+                                                 .arg(x[i])
+                                                 .arg(hint[i + 1])
+                                                 .arg(x[i + 1])));
+    // The quoted text stands before them.
+    for (qsizetype i = 0; i < words; ++i)
+        QVERIFY2(x[i] <= x[words], qPrintable(QStringLiteral("«%1» at %2, after «%3» at %4")
+                                                  .arg(hint[i])
+                                                  .arg(x[i])
+                                                  .arg(hint[words])
+                                                  .arg(x[words])));
 }
 
 void ExplanationTest::shiftF1ShowsTheExplanation_data() {

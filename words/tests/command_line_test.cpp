@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MessageTest,
     testing::Values(
         MessageCase{"unknown_option_russian", words::UnknownOption("--x", Language::Russian),
-                    "неизвестный параметр «--x»"},
+                    "неизвестный параметр «\u2068--x\u2069»"},
         MessageCase{"unknown_option_english", words::UnknownOption("--x", Language::English),
-                    "unknown option «--x»"},
+                    "unknown option «\u2068--x\u2069»"},
         MessageCase{"not_five_values_russian", words::NotFiveValues(2, Language::Russian),
                     "нужны пять значений двигателя, дано: 2"},
         MessageCase{"not_five_values_english", words::NotFiveValues(4, Language::English),
