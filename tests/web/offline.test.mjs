@@ -279,20 +279,24 @@ test("with the service worker in charge, each footer link gives its own file", a
 });
 
 test("with the service worker in charge, an address opens its own file or the server's 404", async () => {
-  // Each address, typed in: the status, the type and whether the page's form is what opens.
+  // Each address, typed in: the status, the type (null: the server's own error page's) and
+  // whether the page's form is what opens.
   const addresses = [["?F=60", 200, /^text\/html/, true],
                      ["index.html?p=2", 200, /^text\/html/, true],
                      ["page.css", 200, /^text\/css/, false],
-                     ["a/b/?F=60", 404, /^text\/html/, false],
-                     ["index.html/x", 404, /^text\/html/, false],
-                     ["no-such-file.txt", 404, /^text\/html/, false]];
+                     ["a/b/?F=60", 404, null, false],
+                     ["index.html/x", 404, null, false],
+                     ["no-such-file.txt", 404, null, false]];
   await withSite(siteFolder, async (site) => {
     const { page } = await firstVisit(site.url, siteFolder);
     try {
       for (const [address, status, type, isForm] of addresses) {
-        const response = await page.goto(new URL(address, site.url).href);
+        const url = new URL(address, site.url).href;
+        const response = await page.goto(url);
         assert.equal(response.status(), status, address);
-        assert.match(response.headers()["content-type"], type, address);
+        const received = response.headers()["content-type"];
+        if (type) assert.match(received, type, address);
+        else assert.equal(received, (await fetch(url)).headers.get("content-type"), address);
         assert.equal(await page.$("#Form1") !== null, isForm, address);
       }
     } finally {
