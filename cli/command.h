@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exit_status.h"
-#include "words/command_line.h"
+#include "messages.h"
 
 #include <span>
 #include <string_view>
@@ -10,6 +10,6 @@ namespace cli {
 
 /// @brief Runs the program on its arguments (the program's name not among them): one motor
 /// from five values, or one of --table, --help and --version; the usage otherwise.
-ExitStatus RunCommand(std::span<const std::string_view> args, words::Language language);
+ExitStatus RunCommand(std::span<const std::string_view> args, Language language);
 
 } // namespace cli

@@ -6,18 +6,18 @@
 
 namespace cli {
 
-words::Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (value && *value)
-            return std::string_view(value).starts_with("en") ? words::Language::English
-                                                             : words::Language::Russian;
+            return std::string_view(value).starts_with("en") ? Language::English
+                                                             : Language::Russian;
     }
-    return words::Language::Russian;
+    return Language::Russian;
 }
 
-std::string VersionText(words::Language language) {
+std::string VersionText(Language language) {
     return std::string("torvelin-cli ") + identity::kVersion + "\nCopyright (C) " +
-           identity::kCopyright + "\n" + std::string(words::Licence(language));
+           identity::kCopyright + "\n" + std::string(Licence(language));
 }
 
 } // namespace cli

@@ -16,7 +16,7 @@
 namespace {
 
 int Run(const std::vector<std::string_view>& args) {
-    const words::Language language =
+    const cli::Language language =
         cli::HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return static_cast<int>(cli::RunCommand(args, language));
 }

@@ -1,7 +1,7 @@
 #include "motor_rows.h"
 
+#include "messages.h"
 #include "words/captions.h"
-#include "words/command_line.h"
 #include "words/error_heading.h"
 #include "words/read_hint.h"
 
@@ -60,7 +60,7 @@ void MotorRows::AppendColumnNames(OutputBuffer& out) {
         out.Append(words::CaptionOf(result));
     }
     out.Append('\t');
-    out.Append(words::kErrorColumn);
+    out.Append(kErrorColumn);
 }
 
 } // namespace cli

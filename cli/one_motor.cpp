@@ -1,8 +1,8 @@
 #include "one_motor.h"
 
 #include "calc/motor.h"
+#include "messages.h"
 #include "words/captions.h"
-#include "words/command_line.h"
 #include "words/decimal.h"
 #include "words/error_heading.h"
 #include "words/failure_sentence.h"
@@ -44,7 +44,7 @@ ExitStatus CalculateOneMotor(const std::array<std::string_view, 5>& texts, std::
     const bool written = std::fflush(output) == 0 && !std::ferror(output);
     if (!written)
         std::fprintf(diagnostics, "torvelin-cli: %s\n",
-                     words::OutputNotWritten(std::strerror(errno)).c_str());
+                     OutputNotWritten(std::strerror(errno)).c_str());
     if (const std::optional<calc::ErrorKind> failure = outcome.results.failure) {
         const std::string sentence =
             words::FailureSentence(outcome.progress, words::CaptionOf(outcome.restsOn.front()));

@@ -1,9 +1,9 @@
 #include "row_stream.h"
 
 #include "calc/number_from_text.h"
+#include "messages.h"
 #include "short_row.h"
 #include "utf8.h"
-#include "words/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -66,11 +66,11 @@ Split SplitLine(std::string_view line, RowFields& fields) {
 // ASCII, so UTF-8.
 std::string Fault(std::string_view line, const Split& split) {
     if (line.empty())
-        return std::string(words::kEmptyLine);
+        return std::string(kEmptyLine);
     if (!split.digitsOnly && !IsUtf8(line))
-        return std::string(words::kNotUtf8);
+        return std::string(kNotUtf8);
     if (split.count != kRowFields)
-        return words::FieldCount(split.count, kRowFields);
+        return FieldCount(split.count, kRowFields);
     return {};
 }
 
@@ -93,7 +93,7 @@ inline void AppendFields(std::string_view line,
 }
 
 void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view why) {
-    std::fprintf(diagnostics, "torvelin-cli: %s\n", words::LineSkipped(line, why).c_str());
+    std::fprintf(diagnostics, "torvelin-cli: %s\n", LineSkipped(line, why).c_str());
 }
 
 } // namespace
@@ -127,7 +127,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         const std::uint64_t number = reader.LineNumber();
         if (result == LineReader::Result::TooLong) {
             ++counts.malformed;
-            TellSkipped(diagnostics, number, words::TooLong(LineReader::kMaxLineLength));
+            TellSkipped(diagnostics, number, TooLong(LineReader::kMaxLineLength));
             continue;
         }
         if (number == 1 && line.starts_with(kByteOrderMark))

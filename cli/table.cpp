@@ -1,10 +1,10 @@
 #include "table.h"
 
 #include "line_reader.h"
+#include "messages.h"
 #include "motor_rows.h"
 #include "output_buffer.h"
 #include "row_stream.h"
-#include "words/command_line.h"
 
 #include <cstring>
 #include <string>
@@ -29,14 +29,13 @@ ExitStatus RunTable(int input, std::FILE* output, std::FILE* diagnostics) {
     const LineCounts counts = StreamRows(reader, out, diagnostics, motors);
     const bool written = out.Flush();
     if (counts.readFailed)
-        Tell(diagnostics,
-             words::InputNotRead(reader.LineNumber() + 1, std::strerror(reader.Error())));
+        Tell(diagnostics, InputNotRead(reader.LineNumber() + 1, std::strerror(reader.Error())));
     if (!written)
-        Tell(diagnostics, words::OutputNotWritten(std::strerror(out.Error())));
-    Tell(diagnostics, words::TableSummary({.rows = counts.rows,
-                                           .errors = motors.Errors(),
-                                           .partialFields = motors.PartialFields(),
-                                           .skipped = counts.malformed}));
+        Tell(diagnostics, OutputNotWritten(std::strerror(out.Error())));
+    Tell(diagnostics, TableSummary({.rows = counts.rows,
+                                    .errors = motors.Errors(),
+                                    .partialFields = motors.PartialFields(),
+                                    .skipped = counts.malformed}));
     const bool complete = counts.malformed == 0 && !counts.readFailed && written;
     return complete ? ExitStatus::Success : ExitStatus::BadInputOrOutput;
 }

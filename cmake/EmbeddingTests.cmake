@@ -15,7 +15,8 @@ function(torvelin_nested_project_test name source)
     set_tests_properties(${name} PROPERTIES LABELS embedding TIMEOUT 600)
 endfunction()
 
-# Taken in with add_subdirectory alone, it gives the example's results.
+# Taken in with add_subdirectory alone, it gives the example's results and lets the program
+# include the headers of the entry points and no other.
 torvelin_nested_project_test(embedding_example tests/embedding)
 # On its own, with its tests.
 torvelin_nested_project_test(calc_on_its_own calc)

@@ -5,6 +5,7 @@
 #include "calc/rounding.h"
 #include "words/decimal.h"
 #include "words/digits.h"
+#include "words/result_formula.h"
 
 #include <cmath>
 
@@ -46,11 +47,15 @@ std::string SpeedFormula(const calc::Progress& p) {
            Integer(p[PolePairs]);
 }
 
+// The torque's denominator as the sentences name it: "Знаменатель ... 2 × ω × X".
+std::string Denominator() {
+    return "Знаменатель момента двигателя " + std::string(kTorqueDenominator);
+}
+
 // The zero denominator 2 × ω × X, and how its factors came to be 0.
 std::string ZeroDenominator(const calc::Progress& p) {
-    std::string sentence = "Знаменатель момента двигателя 2 × ω × X = 2 × " +
-                           Integer(p.rotorSpeed.rounded) + " × " + Integer(p[Reactance]) +
-                           " равен нулю";
+    std::string sentence = Denominator() + " = 2 × " + Integer(p.rotorSpeed.rounded) + " × " +
+                           Integer(p[Reactance]) + " равен нулю";
     if (p.rotorSpeed.rounded == 0 && p[Frequency] != 0)
         sentence += ": угловая скорость ротора ω = " + SpeedFormula(p) + " = " +
                     Decimal(p.rotorSpeed.quotient) + " после округления равна 0";
@@ -85,8 +90,8 @@ std::string FailureSentence(const calc::Progress& p, std::string_view caption) {
         return "Удвоенная угловая скорость ротора 2 × " + speed + " = " +
                Integer(p.motorTorque.product) + outOfRange;
     case calc::Step::Denominator:
-        return "Знаменатель момента двигателя 2 × ω × X = " + Integer(p.motorTorque.doubledSpeed) +
-               " × " + Integer(p[Reactance]) + " = " + Integer(p.motorTorque.product) + outOfRange;
+        return Denominator() + " = " + Integer(p.motorTorque.doubledSpeed) + " × " +
+               Integer(p[Reactance]) + " = " + Integer(p.motorTorque.product) + outOfRange;
     case calc::Step::TorqueQuotient:
         return ZeroDenominator(p) + check;
     case calc::Step::RoundTorque:

@@ -29,23 +29,34 @@ std::string Rounded(double quotient, std::int16_t result, std::string_view unit)
 
 } // namespace
 
+std::string Formula(calc::Output result) {
+    switch (result) {
+    case calc::Output::RotorSpeed:
+        return "ω = F × " + Decimal(calc::kFrequencyFactor) + " ÷ p";
+    case calc::Output::MotorTorque:
+        return "M = 3 × U² ÷ (" + std::string(kTorqueDenominator) + ")";
+    case calc::Output::LoadTorque:
+        return "Mc = P ÷ ω";
+    }
+    return {};
+}
+
 std::string FormulaOf(calc::Output result, const calc::Progress& p) {
     switch (result) {
-    case calc::Output::RotorSpeed: {
-        const std::string factor = Decimal(calc::kFrequencyFactor);
-        return "ω = F × " + factor + " ÷ p\n= " + Integer(p[Frequency]) + " × " + factor + " ÷ " +
-               Integer(p[PolePairs]) + "\n" +
+    case calc::Output::RotorSpeed:
+        return Formula(result) + "\n= " + Integer(p[Frequency]) + " × " +
+               Decimal(calc::kFrequencyFactor) + " ÷ " + Integer(p[PolePairs]) + "\n" +
                Rounded(p.rotorSpeed.quotient, p.rotorSpeed.rounded, kRadiansPerSecond);
-    }
     case calc::Output::MotorTorque:
-        return "M = 3 × U² ÷ (2 × ω × X)\n= 3 × " + Integer(p[StatorVoltage]) + "² ÷ (2 × " +
+        return Formula(result) + "\n= 3 × " + Integer(p[StatorVoltage]) + "² ÷ (2 × " +
                Integer(p.rotorSpeed.rounded) + " × " + Integer(p[Reactance]) +
                ")\n= " + Decimal(p.motorTorque.numerator) + " ÷ " +
                Integer(p.motorTorque.denominator) + " " +
                Rounded(p.motorTorque.quotient, p.motorTorque.rounded, kNewtonMetres);
     case calc::Output::LoadTorque:
-        return "Mc = P ÷ ω\n= " + Integer(p[MaxPower]) + " ÷ " + Integer(p.rotorSpeed.rounded) +
-               "\n" + Rounded(p.loadTorque.quotient, p.loadTorque.rounded, kNewtonMetres);
+        return Formula(result) + "\n= " + Integer(p[MaxPower]) + " ÷ " +
+               Integer(p.rotorSpeed.rounded) + "\n" +
+               Rounded(p.loadTorque.quotient, p.loadTorque.rounded, kNewtonMetres);
     }
     return {};
 }

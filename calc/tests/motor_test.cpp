@@ -180,7 +180,8 @@ TEST(CalculateRepeat, AFailedRunInBetweenChangesNothing) {
     EXPECT_EQ(after.writes, before.writes);
 }
 
-// Each result reaches the sink before the next one is computed.
+// The run completes before the sink is called: the results reached before the failed check go to
+// it in order, and only then is the failure thrown.
 TEST(CalculateSink, ResultIsDeliveredBeforeTheNextStepFails) {
     std::vector<Output> seen;
     const std::array<std::string_view, 5> texts{"50", "1", "370", "53", "1000"};

@@ -1,13 +1,14 @@
-#include "words/command_line.h"
+#include "messages.h"
 
-#include "calc/motor.h"
 #include "calc/rounding.h"
+#include "exit_status.h"
 #include "words/decimal.h"
 #include "words/isolated.h"
+#include "words/result_formula.h"
 
 #include <utility>
 
-namespace words {
+namespace cli {
 namespace {
 
 constexpr std::string_view kUsageRussian = R"(Использование:
@@ -26,8 +27,8 @@ constexpr std::string_view kUsageEnglish = R"(Usage:
 constexpr std::string_view kAboutRussian = R"(
 Считает асинхронный двигатель так же, как окно Торвелина: по частоте тока F, числу
 пар полюсов p, напряжению на обмотке статора U, приведённому индуктивному
-сопротивлению X и максимальной мощности P — угловую скорость ротора ω = F × {factor} ÷ p,
-момент двигателя M = 3 × U² ÷ (2 × ω × X) и момент статической нагрузки Mc = P ÷ ω,
+сопротивлению X и максимальной мощности P — угловую скорость ротора {rotor speed},
+момент двигателя {motor torque} и момент статической нагрузки {load torque},
 в 16-битных целых числах (от {lowest} до {highest}).
 
 Каждое значение читается, как поле окна читает свой текст: число, с которого текст
@@ -51,12 +52,7 @@ stderr, следующие строки идут дальше. В конце н�
 сколько строк пропущено. Память постоянна при любой длине ввода.
 
 Коды выхода:
-  0  расчёт выполнен (ошибки расчёта строк таблицы — в их последнем столбце)
-  1  в таблице есть пропущенные строки, или ввод не прочитан, или вывод не записан
-  2  неверные аргументы
-  3  переполнение (один двигатель)
-  4  деление на ноль (один двигатель)
-
+{exit statuses}
   -h, --help эта справка (по-английски, когда LC_ALL, LC_MESSAGES или LANG — «en…»)
   --version  версия, авторские права и лицензия
 )";
@@ -64,8 +60,8 @@ stderr, следующие строки идут дальше. В конце н�
 constexpr std::string_view kAboutEnglish = R"(
 Calculates an induction motor as Torvelin's window does: from the supply frequency F,
 the number of pole pairs p, the stator voltage U, the referred inductive reactance X
-and the maximum power P, the rotor's angular speed ω = F × {factor} ÷ p, the motor's
-torque M = 3 × U² ÷ (2 × ω × X) and the static load torque Mc = P ÷ ω, as 16-bit
+and the maximum power P, the rotor's angular speed {rotor speed}, the motor's
+torque {motor torque} and the static load torque {load torque}, as 16-bit
 integers ({lowest} to {highest}).
 
 Each value is read as a box of the window reads its text: the number the text begins
@@ -90,24 +86,51 @@ many rows were written, how many of them failed, how many fields were more than 
 number, how many lines were skipped. Memory stays the same however long the input.
 
 Exit status:
-  0  calculated (the errors of a table's rows are in their last column)
-  1  lines of the table were skipped, or reading or writing failed
-  2  wrong arguments
-  3  overflow (one motor)
-  4  division by zero (one motor)
-
+{exit statuses}
   -h, --help this help (in English when LC_ALL, LC_MESSAGES or LANG is "en...")
   --version  the version, copyright and licence
 )";
 
-// The text with its facts written in: the factor of the rotor speed, the range of the results
-// and the longest line of a table.
-std::string Filled(std::string_view text, std::size_t longestLine) {
+// What each exit status tells, in Russian and in English.
+struct StatusWords {
+    ExitStatus code;
+    std::string_view russian;
+    std::string_view english;
+};
+
+constexpr StatusWords kStatusWords[] = {
+    {ExitStatus::Success, "расчёт выполнен (ошибки расчёта строк таблицы — в их последнем столбце)",
+     "calculated (the errors of a table's rows are in their last column)"},
+    {ExitStatus::BadInputOrOutput,
+     "в таблице есть пропущенные строки, или ввод не прочитан, или вывод не записан",
+     "lines of the table were skipped, or reading or writing failed"},
+    {ExitStatus::Usage, "неверные аргументы", "wrong arguments"},
+    {ExitStatus::Overflow, "переполнение (один двигатель)", "overflow (one motor)"},
+    {ExitStatus::DivisionByZero, "деление на ноль (один двигатель)",
+     "division by zero (one motor)"},
+};
+
+// The help's lines of exit statuses, "  3  overflow (one motor)", each ending its line.
+std::string ExitStatusLines(Language language) {
+    std::string lines;
+    for (const StatusWords& status : kStatusWords)
+        lines += "  " + std::to_string(static_cast<int>(status.code)) + "  " +
+                 std::string(language == Language::English ? status.english : status.russian) +
+                 "\n";
+    return lines;
+}
+
+// The text with its facts written in: the results' formulas, the range of the results, the
+// longest line of a table and the exit statuses.
+std::string Filled(std::string_view text, Language language, std::size_t longestLine) {
     const std::pair<std::string_view, std::string> facts[] = {
-        {"{factor}", Decimal(calc::kFrequencyFactor)},
-        {"{lowest}", Integer(calc::kLowestInteger)},
-        {"{highest}", Integer(calc::kHighestInteger)},
+        {"{rotor speed}", words::Formula(calc::Output::RotorSpeed)},
+        {"{motor torque}", words::Formula(calc::Output::MotorTorque)},
+        {"{load torque}", words::Formula(calc::Output::LoadTorque)},
+        {"{lowest}", words::Integer(calc::kLowestInteger)},
+        {"{highest}", words::Integer(calc::kHighestInteger)},
         {"{longest line}", std::to_string(longestLine)},
+        {"{exit statuses}", ExitStatusLines(language)},
     };
     std::string filled(text);
     for (const auto& [mark, fact] : facts)
@@ -125,7 +148,7 @@ std::string_view Usage(Language language) {
 std::string Help(Language language, std::size_t longestLine) {
     const bool english = language == Language::English;
     return std::string(Usage(language)) +
-           Filled(english ? kAboutEnglish : kAboutRussian, longestLine);
+           Filled(english ? kAboutEnglish : kAboutRussian, language, longestLine);
 }
 
 std::string_view Licence(Language language) {
@@ -178,4 +201,4 @@ std::string TableSummary(const TableCounts& counts) {
            ", пропущено строк: " + std::to_string(counts.skipped);
 }
 
-} // namespace words
+} // namespace cli

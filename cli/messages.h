@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace words {
+namespace cli {
 
 /// The languages of the command line: Russian, the window's, and English for its usage, help
 /// and version; what it says of a calculation is in Russian only, as the window says it.
@@ -61,4 +61,4 @@ struct TableCounts {
 /// @brief The summary that ends the diagnostics of a table.
 std::string TableSummary(const TableCounts& counts);
 
-} // namespace words
+} // namespace cli
