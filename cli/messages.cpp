@@ -163,7 +163,7 @@ std::string_view Licence(Language language) {
 }
 
 std::string UnknownOption(std::string_view option, Language language) {
-    const std::string quoted = "«" + Isolated(option) + "»";
+    const std::string quoted = "«" + words::Isolated(option) + "»";
     return (language == Language::English ? "unknown option " : "неизвестный параметр ") + quoted;
 }
 
