@@ -1,7 +1,6 @@
 #include "words/read_hint.h"
 
 #include "calc/blank.h"
-#include "calc/calculation_error.h"
 #include "calc/number_from_text.h"
 #include "words/decimal.h"
 #include "words/isolated.h"
@@ -67,13 +66,11 @@ std::string ReadHint(std::string_view utf8) {
     }
     if (rest.empty())
         return {};
-    double value = 0.0;
-    try {
-        value = calc::NumberFromText(utf8.substr(0, length));
-    } catch (const calc::CalculationError&) {
+    const calc::Checked<double> number = calc::TryNumberFromText(utf8.substr(0, length));
+    // A number beyond the calculation's range: the run's message tells of it.
+    if (number.failed)
         return {};
-    }
-    return "Прочитано число " + Decimal(value) + ", " + Quoted(rest) + " не прочитано." +
+    return "Прочитано число " + Decimal(number.value) + ", " + Quoted(rest) + " не прочитано." +
            std::string(Advice(rest));
 }
 

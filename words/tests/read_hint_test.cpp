@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReadHintTest,
     testing::Values(
         HintCase{"plain", "50", true, ""}, HintCase{"space_after", "50 ", true, ""},
+        // Beyond a double's range the run's message tells of the overflow; the hint says nothing.
+        HintCase{"beyond_the_range_then_text", "1e400abc", false, ""},
         HintCase{"no_break_space_after", "50\u00A0", true, ""},
         HintCase{"narrow_no_break_space_after", "50\u202F", true, ""},
         HintCase{"blanks_around", "\u00A0\t50\u202F\r\n", true, ""},
