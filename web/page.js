@@ -2,8 +2,11 @@
 // program's own C++ compiled to WebAssembly (torvelin.js), loaded as the page opens; what a
 // press shows; how each box's text was read or its result formed; the inputs in the address;
 // the keys of a keypad and of a phone; and the files kept for use offline.
-const inputBoxes = ["Text1", "Text2", "Text3", "Text4", "Text5"].map((id) => document.getElementById(id));
-const resultBoxes = ["Text6", "Text7", "Text8"].map((id) => document.getElementById(id));
+// The boxes as the form's HTML numbers them: inputs in the order F, p, U, X, P, results ω, M, Mc.
+const boxesBy = (attribute) => [...document.querySelectorAll(`[data-${attribute}]`)]
+  .sort((a, b) => a.dataset[attribute] - b.dataset[attribute]);
+const inputBoxes = boxesBy("input");
+const resultBoxes = boxesBy("output");
 const symbols = inputBoxes.map((box) => box.name);
 const form = document.getElementById("Form1");
 const button = document.getElementById("Command1");
@@ -11,30 +14,16 @@ const announcement = document.getElementById("announcement");
 const status = document.getElementById("status");
 const errorBox = document.getElementById("CalculationErrorBox");
 
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
 // The module, once it is there; until then the inputs the user changed, in order, and whether the
 // button was pressed.
 let calculation = null;
 const changedEarly = [];
 let pressedEarly = false;
 
-// ----- The form's model in the calculation's module, through its C functions: texts cross as
-// UTF-8 bytes.
-function put(text) {
-  const bytes = encoder.encode(text);
-  // The buffer first: making it may grow the module's memory, which replaces HEAPU8.
-  const at = calculation._torvelin_text_buffer(bytes.length);
-  calculation.HEAPU8.set(bytes, at);
-}
-function take(at) {
-  return decoder.decode(calculation.HEAPU8.subarray(at, at + calculation._torvelin_text_bytes()));
-}
+// ----- The form's model, in the calculation's module (web/bridge.js).
 // The user changed an input's box: the model tells what the box now shows.
 function edited(input) {
-  put(inputBoxes[input].value);
-  explain(inputBoxes[input], take(calculation._torvelin_edit(input)));
+  explain(inputBoxes[input], calculation.edit(input, inputBoxes[input].value));
 }
 function changed(input) {
   if (calculation) edited(input);
@@ -115,18 +104,18 @@ function press() {
     return;
   }
   closeExplanation();
-  calculation._torvelin_press();
+  const shown = calculation.press();
   resultBoxes.forEach((box, i) => {
-    box.value = calculation._torvelin_result_written(i) ? take(calculation._torvelin_result_text(i)) : "";
-    explain(box, take(calculation._torvelin_result_formula(i)));
+    box.value = shown.results[i].text ?? "";
+    explain(box, shown.results[i].formula);
   });
-  inputBoxes.forEach((box, i) => explain(box, take(calculation._torvelin_hint(i))));
+  inputBoxes.forEach((box, i) => explain(box, shown.hints[i]));
   keepInAddress();
-  announce(take(calculation._torvelin_announcement()));
-  if (!calculation._torvelin_failed()) return;
-  document.getElementById("error-heading").textContent = take(calculation._torvelin_failure_heading());
-  document.getElementById("error-sentence").textContent = take(calculation._torvelin_failure_sentence());
-  boxToCorrect = inputBoxes[calculation._torvelin_box_to_correct()];
+  announce(shown.announcement);
+  if (!shown.failure) return;
+  document.getElementById("error-heading").textContent = shown.failure.heading;
+  document.getElementById("error-sentence").textContent = shown.failure.sentence;
+  boxToCorrect = inputBoxes[shown.failure.toCorrect];
   errorBox.showModal();
 }
 
@@ -152,9 +141,7 @@ form.addEventListener("submit", (event) => event.preventDefault());
 inputBoxes.forEach((box, i) => box.addEventListener("input", () => changed(i)));
 // A result's formula tells how the calculation formed the box's text, not what a user put there.
 resultBoxes.forEach((box, i) => box.addEventListener("input", () => {
-  if (!calculation) return;
-  calculation._torvelin_edit_result(i);
-  explain(box, take(calculation._torvelin_result_formula(i)));
+  if (calculation) explain(box, calculation.editResult(i));
 }));
 
 for (const box of [...inputBoxes, ...resultBoxes]) {
@@ -248,10 +235,7 @@ import("./torvelin.js")
     calculation = loaded;
     // The texts as the boxes hold them, a browser's restored ones too, then the user's changes
     // in their order.
-    inputBoxes.forEach((box, i) => {
-      put(box.value);
-      explain(box, take(calculation._torvelin_take_text(i)));
-    });
+    inputBoxes.forEach((box, i) => explain(box, calculation.takeText(i, box.value)));
     for (const input of changedEarly.splice(0)) edited(input);
     document.documentElement.dataset.calculation = "ready";
     if (pressedEarly) {

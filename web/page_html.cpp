@@ -61,6 +61,13 @@ std::string Symbol(const form::Box& row) {
     return std::string(form::SymbolOf(std::get<calc::Input>(row.quantity)));
 }
 
+std::string DataAttribute(calc::Input input) {
+    return " data-input=\"" + std::to_string(static_cast<int>(input)) + "\"";
+}
+std::string DataAttribute(calc::Output output) {
+    return " data-output=\"" + std::to_string(static_cast<int>(output)) + "\"";
+}
+
 // A box with its caption, the mark of a text not wholly read (inputs only) and the explanation
 // that the box's accessible description is: how its text was read, or how its result was formed.
 void PrintRow(const form::Box& row) {
@@ -74,6 +81,8 @@ void PrintRow(const form::Box& row) {
         "<input id=\"" + name + "\" type=\"text\" value=\"" + Escaped(row.example) +
         "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-describedby=\"" +
         explanation + "\"");
+    // The page's script finds the boxes by their quantity's place in calc::Input or calc::Output.
+    std::visit([](auto quantity) { Print(DataAttribute(quantity)); }, row.quantity);
     if (IsInput(row))
         Print(" name=\"" + Symbol(row) + "\" inputmode=\"decimal\"");
     // The form starts with the focus in its first box, as the window does.
