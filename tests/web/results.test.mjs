@@ -59,6 +59,22 @@ test("the example gives 314, 163 and 3, told once per press, each with its formu
   assert.deepEqual(await announced(page, 2), [kExampleAnnouncement, "", kExampleAnnouncement]);
 });
 
+test("a result typed over no longer has its formula; the next press gives it back", async () => {
+  const page = await site.openPage();
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  await typeInto(page, "Text7", "100");
+  const descriptions = async () => {
+    const nodes = await accessibleNodes(page);
+    return Object.fromEntries(Object.keys(kExampleFormulas).map((id) =>
+      [id, plainSpaces(nodes.find((node) => node.id === id).description)]));
+  };
+  assert.deepEqual(await descriptions(), { ...kExampleFormulas, Text7: "" });
+  await pressCalculate(page);
+  await resultsShown(page, ["314", "163", "3"]);
+  assert.deepEqual(await descriptions(), kExampleFormulas);
+});
+
 // Until the page has drawn two more frames: an announcement is written in the frame after its press.
 const framesDrawn = (page) => page.evaluate(() => new Promise((resolve) =>
   requestAnimationFrame(() => requestAnimationFrame(resolve))));
