@@ -23,4 +23,9 @@ struct ShortRow {
 /// then take.
 std::size_t ReadShortRow(std::string_view text, ShortRow& row);
 
+/// @brief Whether a line told already, its line end taken off, is five short whole numbers as
+/// ReadShortRow reads them, and if so, the row: for the lines that ReadShortRow could not take
+/// where they lay (at the end of what was read, or after a byte order mark).
+bool ReadShortLine(std::string_view line, ShortRow& row);
+
 } // namespace cli
