@@ -17,8 +17,10 @@ inline bool ReadNumber(const char*& at, const char* end, std::int16_t& input) {
 
 // The five numbers at begin and the separators between them, the row's length told; the end of
 // the last one's digits, nullptr when the text does not begin so. Each number's digits end where
-// the next separator lies: no byte is looked at twice.
-inline const char* ReadNumbers(const char* begin, const char* end, ShortRow& row) {
+// the next separator lies: no byte is looked at twice. Inlined into both callers, which -O2 does
+// not do by itself: ReadShortRow reads most rows.
+[[gnu::always_inline]] inline const char* ReadNumbers(const char* begin, const char* end,
+                                                      ShortRow& row) {
     const char* at = begin;
     for (std::size_t k = 0; k < row.separators.size(); ++k, ++at) {
         if (!ReadNumber(at, end, row.inputs[k]) || at == end || (*at != '\t' && *at != ';'))
