@@ -32,7 +32,7 @@ Split SplitLine(std::string_view line, RowFields& fields) {
     std::size_t separators = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         separatorAt[std::min(separators, separatorAt.size() - 1)] = i;
-        separators += static_cast<std::size_t>((line[i] == '\t') | (line[i] == ';'));
+        separators += std::size_t{line[i] == '\t'} + std::size_t{line[i] == ';'};
     }
     Split split{.count = separators + 1};
     if (split.count != fields.size())
