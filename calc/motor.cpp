@@ -4,7 +4,6 @@
 #include "calc/integer_text.h"
 #include "calc/number_from_text.h"
 #include "calc/rounding.h"
-#include "calc/short_whole_number.h"
 
 #include <cfloat>
 #include <cmath>
@@ -156,21 +155,6 @@ std::vector<Input> InputsTheCheckRestsOn(const Progress& progress) {
     return results;
 }
 
-// The texts of most boxes and rows, short whole numbers, read as their rounded inputs; nothing
-// when a text is anything else.
-std::optional<std::array<std::int16_t, 5>>
-ShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
-    std::array<std::int16_t, 5> inputs{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const char* const end = texts[i].data() + texts[i].size();
-        const ShortWholeNumber number = ReadShortWholeNumber(texts[i].data(), end);
-        if (!number.read || number.end != end)
-            return std::nullopt;
-        inputs[i] = number.value;
-    }
-    return inputs;
-}
-
 Results RunAll(const std::array<std::string_view, 5>& texts, Progress& progress) {
     Run run(progress);
     if (!run.ReadInputs(texts))
@@ -189,8 +173,6 @@ Outcome Evaluate(const std::array<std::string_view, 5>& texts) {
 }
 
 Results EvaluateResults(const std::array<std::string_view, 5>& texts) {
-    if (const auto inputs = ShortWholeNumbers(texts))
-        return EvaluateRounded(*inputs);
     Progress unread; // not cleared: never read
     return RunAll(texts, unread);
 }

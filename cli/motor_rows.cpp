@@ -10,10 +10,9 @@
 
 namespace cli {
 
-void MotorRows::BeginRow(const RowFields& fields, bool digitsOnly, OutputBuffer& out) {
-    if (!digitsOnly)
-        for (const std::string_view field : fields)
-            partialFields_ += !words::IsWhollyNumber(field);
+void MotorRows::BeginRow(const RowFields& fields, OutputBuffer& out) {
+    for (const std::string_view field : fields)
+        partialFields_ += !words::IsWhollyNumber(field);
     // A table's rows are never explained: the results and the error's kind are all they need.
     Begin(calc::EvaluateResults(fields), out);
 }

@@ -26,11 +26,12 @@ using RowInputs = std::array<std::int16_t, kRowFields>;
 /// the writing of the row before, whose branches on its digits would otherwise wait for them.
 class MotorRows final {
 public:
-    /// @brief Calculates a row, then ends the row begun before it. The row's own results wait for
-    /// the next row or for EndRow; its fields go out in between. digitsOnly tells that every
-    /// field is digits and nothing else, so wholly a number.
-    void BeginRow(const RowFields& fields, bool digitsOnly, OutputBuffer& out);
-    /// @brief BeginRow for a row of short whole numbers, read already (ReadShortRow).
+    /// @brief Calculates a row that is not five short whole numbers, then ends the row begun
+    /// before it. The row's own results wait for the next row or for EndRow; its fields go out in
+    /// between.
+    void BeginRow(const RowFields& fields, OutputBuffer& out);
+    /// @brief BeginRow for a row of short whole numbers, read already (ReadShortRow or
+    /// ReadShortLine, the one reader of such rows).
     void BeginRow(const RowInputs& inputs, OutputBuffer& out);
     /// @brief Ends the row begun last, if not yet ended: its results, each after a tab, the
     /// heading of its error, if any, and the line end.

@@ -16,21 +16,12 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// How a line splits at tabs and ';': into how many fields, and, for a row of five, whether they
-// are all digits and nothing else, as most tables' rows are.
+// How a line splits at tabs and ';': into how many fields, and where the separators of a row of
+// five lie.
 struct Split {
     std::size_t count = 0;
-    bool digitsOnly = false;
-    std::array<std::size_t, kRowFields - 1> separators{}; // where they lie, for a row of five
+    std::array<std::size_t, kRowFields - 1> separators{};
 };
-
-// What each byte is to a row: bit 0 a separator, bit 1 neither separator nor digit.
-constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
-    std::array<std::uint8_t, 256> kinds{};
-    for (std::size_t c = 0; c < kinds.size(); ++c)
-        kinds[c] = (c == '\t' || c == ';') ? 1 : (c >= '0' && c <= '9') ? 0 : 2;
-    return kinds;
-}();
 
 // The five fields go to fields only when the line has five.
 Split SplitLine(std::string_view line, RowFields& fields) {
@@ -39,35 +30,28 @@ Split SplitLine(std::string_view line, RowFields& fields) {
     // the fourth.
     std::array<std::size_t, kRowFields> separatorAt{};
     std::size_t separators = 0;
-    unsigned kinds = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const unsigned kind = kByteKinds[static_cast<unsigned char>(line[i])];
-        kinds |= kind;
         separatorAt[std::min(separators, separatorAt.size() - 1)] = i;
-        separators += kind & 1;
+        separators += std::size_t{line[i] == '\t'} + std::size_t{line[i] == ';'};
     }
     Split split{.count = separators + 1};
     if (split.count != fields.size())
         return split;
-    bool emptyField = false;
     std::size_t begin = 0;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const std::size_t end = k + 1 < fields.size() ? separatorAt[k] : line.size();
         fields[k] = line.substr(begin, end - begin);
-        emptyField |= end == begin;
         begin = end + 1;
     }
     std::copy_n(separatorAt.begin(), split.separators.size(), split.separators.begin());
-    split.digitsOnly = (kinds & 2) == 0 && !emptyField;
     return split;
 }
 
-// Why a line is not a row; empty when it is one. A line of digits and separators alone is
-// ASCII, so UTF-8.
+// Why a line is not a row; empty when it is one.
 std::string Fault(std::string_view line, const Split& split) {
     if (line.empty())
         return std::string(kEmptyLine);
-    if (!split.digitsOnly && !IsUtf8(line))
+    if (!IsUtf8(line))
         return std::string(kNotUtf8);
     if (split.count != kRowFields)
         return FieldCount(split.count, kRowFields);
@@ -92,6 +76,14 @@ inline void AppendFields(std::string_view line,
     out.Advance(to + line.size());
 }
 
+// A row of short whole numbers, read by ReadShortRow or ReadShortLine from text: calculated and
+// its fields written. Inline: most rows are such.
+inline void AppendShortRow(std::string_view text, const ShortRow& row, MotorRows& motors,
+                           OutputBuffer& out) {
+    motors.BeginRow(row.inputs, out);
+    AppendFields(text.substr(0, row.length), row.separators, out);
+}
+
 void TellSkipped(std::FILE* diagnostics, std::uint64_t line, std::string_view why) {
     std::fprintf(diagnostics, "torvelin-cli: %s\n", LineSkipped(line, why).c_str());
 }
@@ -111,8 +103,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         if (const std::size_t taken = ReadShortRow(unread, shortRow);
             taken != 0 && shortRow.length <= LineReader::kMaxLineLength) {
             reader.TakeLine(taken);
-            motors.BeginRow(shortRow.inputs, out);
-            AppendFields(unread.substr(0, shortRow.length), shortRow.separators, out);
+            AppendShortRow(unread, shortRow, motors, out);
             ++counts.rows;
             beforeFirstRow = false;
             continue;
@@ -132,6 +123,13 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
         }
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.remove_prefix(kByteOrderMark.size());
+        // Short whole numbers that did not lie whole in what was read, or came after the mark.
+        if (ReadShortLine(line, shortRow)) {
+            AppendShortRow(line, shortRow, motors, out);
+            ++counts.rows;
+            beforeFirstRow = false;
+            continue;
+        }
         const Split split = SplitLine(line, fields);
         if (const std::string fault = Fault(line, split); !fault.empty()) {
             ++counts.malformed;
@@ -143,7 +141,7 @@ LineCounts StreamRows(LineReader& reader, OutputBuffer& out, std::FILE* diagnost
             MotorRows::AppendColumnNames(out);
             out.Append('\n');
         } else {
-            motors.BeginRow(fields, split.digitsOnly, out);
+            motors.BeginRow(fields, out);
             AppendFields(line, split.separators, out);
             ++counts.rows;
         }

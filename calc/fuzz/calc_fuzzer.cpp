@@ -1,12 +1,13 @@
 // Arbitrary bytes into NumberFromText, Evaluate and Calculate. Beyond "no crash, no undefined
 // behaviour" it checks that a text reads as strtod reads the same text with its blanks taken out,
-// that Evaluate reaches its results in order, that EvaluateResults (whose reading of short whole
-// numbers is its own) reaches the same, that Calculate writes them as plain 16-bit integers, and
-// that a failed run names the parameters its failed check rests on, each one of the five, once,
-// and a completed run none.
+// that Evaluate reaches its results in order, that EvaluateResults reaches the same, and so does
+// EvaluateRounded when every text is a short whole number (ReadShortWholeNumber, the table's own
+// reading), that Calculate writes them as plain 16-bit integers, and that a failed run names the
+// parameters its failed check rests on, each one of the five, once, and a completed run none.
 #include "calc/integer_text.h"
 #include "calc/motor.h"
 #include "calc/number_from_text.h"
+#include "calc/short_whole_number.h"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,21 @@ bool IsPlainInteger(const std::string& text) {
            text == calc::IntegerToText(value);
 }
 
+// The texts read as a table reads a row of short whole numbers, each whole; nothing when one is
+// not.
+std::optional<std::array<std::int16_t, 5>>
+ShortWholeNumbers(const std::array<std::string_view, 5>& texts) {
+    std::array<std::int16_t, 5> inputs{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const char* const end = texts[i].data() + texts[i].size();
+        const calc::ShortWholeNumber number = calc::ReadShortWholeNumber(texts[i].data(), end);
+        if (!number.read || number.end != end)
+            return std::nullopt;
+        inputs[i] = number.value;
+    }
+    return inputs;
+}
+
 // The bytes split at 0x1F, the unit separator, into the texts of the five input boxes.
 void CheckCalculate(std::string_view bytes) {
     std::string_view data = bytes;
@@ -111,6 +127,9 @@ void CheckCalculate(std::string_view bytes) {
         Fail("wrong number of results for the outcome", bytes);
     if (calc::EvaluateResults(texts) != outcome.results)
         Fail("EvaluateResults and Evaluate reached different results", bytes);
+    if (const auto inputs = ShortWholeNumbers(texts);
+        inputs && calc::EvaluateRounded(*inputs) != outcome.results)
+        Fail("EvaluateRounded and Evaluate reached different results", bytes);
     std::size_t writes = 0;
     bool thrown = false;
     try {

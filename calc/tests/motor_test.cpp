@@ -1,5 +1,8 @@
 #include "calc/integer_text.h"
 #include "calc/motor.h"
+#include "calc/number_from_text.h"
+#include "calc/rounding.h"
+#include "calc/short_whole_number.h"
 #include "outcome.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -152,14 +156,47 @@ INSTANTIATE_TEST_SUITE_P(
                   kByZero}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// EvaluateResults reads a text of digits alone that fits 16 bits without a double: texts at the
-// edges of that, and just past them, give what Evaluate's reading gives, in every box.
+// A table reads a text of digits alone that fits 16 bits without a double, by
+// ReadShortWholeNumber, and runs what it read by EvaluateRounded; EvaluateResults takes the other
+// rows. Texts at the edges of that, and just past them, give what Evaluate's reading gives, in
+// every box, on either path.
 class ShortWholeNumberTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShortWholeNumberTest, EvaluateResultsGivesWhatEvaluateGives) {
     for (const calc::Input box : {Frequency, PolePairs, StatorVoltage, Reactance, MaxPower}) {
         SCOPED_TRACE(static_cast<int>(box));
         ExpectEvaluateResultsAsEvaluate(Example({{box, GetParam()}}));
+    }
+}
+
+// The text read whole by ReadShortWholeNumber, as a table's row reads each field; nothing when
+// it is not read so.
+std::optional<std::int16_t> ReadWhole(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    const calc::ShortWholeNumber number = calc::ReadShortWholeNumber(text.data(), end);
+    if (!number.read || number.end != end)
+        return std::nullopt;
+    return number.value;
+}
+
+bool IsDigitsWithin16Bits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           calc::NumberFromText(text) <= calc::kHighestInteger;
+}
+
+TEST_P(ShortWholeNumberTest, EvaluateRoundedGivesWhatEvaluateGives) {
+    ASSERT_EQ(ReadWhole(GetParam()).has_value(), IsDigitsWithin16Bits(GetParam()));
+    for (const calc::Input box : {Frequency, PolePairs, StatorVoltage, Reactance, MaxPower}) {
+        SCOPED_TRACE(static_cast<int>(box));
+        const std::array<std::string, 5> texts = Example({{box, GetParam()}});
+        std::array<std::int16_t, 5> inputs{};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::optional<std::int16_t> input = ReadWhole(texts[i]);
+            if (!input)
+                return; // a row the table reads in full
+            inputs[i] = *input;
+        }
+        EXPECT_EQ(calc::EvaluateRounded(inputs), calc::Evaluate(Views(texts)).results);
     }
 }
 

@@ -49,29 +49,40 @@ std::optional<Reference> GeneralShortRow(std::string_view line) {
     return row;
 }
 
-// ReadShortRow takes exactly the first lines that LineReader would tell (up to "\n", less one
-// "\r" before it) and the general path reads as short whole numbers, and its inputs run to the
+// The row read is the reference's: its length, its separators, and inputs that run to the
 // results and error that the general reading's do.
+void ExpectRowAsReference(const cli::ShortRow& row, std::string_view line,
+                          const Reference& reference) {
+    EXPECT_EQ(row.length, line.size());
+    EXPECT_TRUE(std::equal(row.separators.begin(), row.separators.end(),
+                           reference.separators.begin(), reference.separators.end()));
+    const calc::Results fast = calc::EvaluateRounded(row.inputs);
+    const calc::Results general = calc::EvaluateResults(reference.fields);
+    EXPECT_EQ(fast.values, general.values);
+    EXPECT_EQ(fast.failure, general.failure);
+}
+
+// ReadShortRow takes exactly the first lines that LineReader would tell (up to "\n", less one
+// "\r" before it) and the general path reads as short whole numbers; ReadShortLine takes the line
+// LineReader tells, with a line end or at the end of the text, when the general path reads it so.
 void ExpectAsGeneralPath(std::string_view text) {
     SCOPED_TRACE(std::string(text));
-    cli::ShortRow row;
-    const std::size_t taken = cli::ReadShortRow(text, row);
     const std::size_t lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    const std::optional<Reference> reference =
-        lineEnd == std::string_view::npos ? std::nullopt : GeneralShortRow(line);
-    ASSERT_EQ(taken, reference ? lineEnd + 1 : 0);
-    if (!reference)
-        return;
-    EXPECT_EQ(row.length, line.size());
-    EXPECT_TRUE(std::equal(row.separators.begin(), row.separators.end(),
-                           reference->separators.begin(), reference->separators.end()));
-    const calc::Results fast = calc::EvaluateRounded(row.inputs);
-    const calc::Results general = calc::EvaluateResults(reference->fields);
-    EXPECT_EQ(fast.values, general.values);
-    EXPECT_EQ(fast.failure, general.failure);
+    const std::optional<Reference> reference = GeneralShortRow(line);
+
+    cli::ShortRow told;
+    ASSERT_EQ(cli::ReadShortLine(line, told), reference.has_value());
+    if (reference)
+        ExpectRowAsReference(told, line, *reference);
+
+    cli::ShortRow lying;
+    const bool ended = lineEnd != std::string_view::npos;
+    ASSERT_EQ(cli::ReadShortRow(text, lying), ended && reference ? lineEnd + 1 : 0);
+    if (ended && reference)
+        ExpectRowAsReference(lying, line, *reference);
 }
 
 class ShortRowTest : public testing::TestWithParam<const char*> {};

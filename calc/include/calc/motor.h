@@ -50,13 +50,12 @@ struct Outcome {
 [[nodiscard]] Outcome Evaluate(const std::array<std::string_view, 5>& texts);
 
 /// @brief The same run as Evaluate, at the cost of its arithmetic alone: for a table of many
-/// rows, which are never explained. Texts that are all digits alone within 16 bits, as most
-/// rows', are read as 16-bit integers, which need no double and no rounding.
+/// rows, which are never explained.
 [[nodiscard]] Results EvaluateResults(const std::array<std::string_view, 5>& texts);
 
-/// @brief EvaluateResults from the inputs already read and rounded, as ReadShortWholeNumber
-/// gives them: for a table that reads its rows' short whole numbers itself. The same checks and
-/// results from there on.
+/// @brief EvaluateResults from the inputs already read and rounded: for a table that reads its
+/// rows' short whole numbers itself, digits alone within 16 bits, which are their own rounding.
+/// The same checks and results from there on.
 [[nodiscard]] Results EvaluateRounded(const std::array<std::int16_t, 5>& inputs);
 
 /// @brief As Evaluate, for a program that takes the calculation in and wants each result as text
