@@ -62,10 +62,11 @@ foreach(size ${TORVELIN_ICON_SIZES})
          /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The source tarball torvelin-VERSION.tar.gz: the source tree in one top folder, without the
-# repository, the build folders, the page tests' tool that npm installs, and editors' leftovers.
+# The source tarball: the source tree in one top folder, without the repository, the build
+# folders, the page tests' tool that npm installs, and editors' leftovers. cpack adds the
+# extension to the name.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+string(REGEX REPLACE "\\.tar\\.gz$" "" CPACK_SOURCE_PACKAGE_FILE_NAME ${TORVELIN_SOURCE_TARBALL})
 string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
 set(ignored
     "^${source_dir}/\\.git(/|$)" "^${source_dir}/build[^/]*(/|$)" "^${source_dir}/out(/|$)"

@@ -16,33 +16,42 @@ set(TORVELIN_CONTENT_SECURITY_POLICY "default-src 'self'; script-src 'self' 'was
 function(torvelin_web_site target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;NAME;TITLE;APP_NAME;DESCRIPTION;FORM;LAYOUT" "")
     set(web ${PROJECT_SOURCE_DIR}/web)
-    set(icon_sizes 32 ${TORVELIN_WEB_ICON_SIZES})
-    set(served index.html page.js page.css layout.css manifest.webmanifest service-worker.js)
-    foreach(size ${icon_sizes})
-        list(APPEND served icon-${size}.png)
-        list(APPEND icons ${PROJECT_SOURCE_DIR}/data/icons/icon-${size}.png)
+    # Every file the site serves, as web/make_site.cmake makes it: copied (each name in the site
+    # beside what it is copied from), or written from web/NAME.in in this order, the service
+    # worker last, as it names and hashes all the others.
+    set(copied page.js page.css layout.css)
+    set(copied_from ${web}/page.js ${web}/page.css ${arg_LAYOUT})
+    foreach(size 32 ${TORVELIN_WEB_ICON_SIZES})
+        list(APPEND copied icon-${size}.png)
+        list(APPEND copied_from ${PROJECT_SOURCE_DIR}/data/icons/icon-${size}.png)
     endforeach()
+    set(written index.html manifest.webmanifest service-worker.js)
+    list(TRANSFORM written APPEND .in OUTPUT_VARIABLE templates)
+    list(TRANSFORM templates PREPEND ${web}/)
+    set(sources ${copied_from} ${templates})
+    # The module's two files, which the target's build writes.
     get_target_property(module ${target} OUTPUT_NAME)
-    list(APPEND served ${module}.js ${module}.wasm)
-    list(TRANSFORM served PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE outputs)
+    list(APPEND copied ${module}.js ${module}.wasm)
+    list(APPEND copied_from $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${module}.wasm)
+    list(TRANSFORM copied PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE outputs)
+    list(TRANSFORM written PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE written_outputs)
+    list(APPEND outputs ${written_outputs})
     execute_process(COMMAND ${CMAKE_C_COMPILER} --version OUTPUT_VARIABLE emcc_version
                     ENCODING UTF-8)
     string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" emscripten_version "${emcc_version}")
 
     add_custom_command(OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND}
-            -DSITE_DIR=${arg_FOLDER} -DMODULE=${module} -DMODULE_JS=$<TARGET_FILE:${target}>
-            -DTEMPLATES=${web} -DICONS_DIR=${PROJECT_SOURCE_DIR}/data/icons
-            -DFORM_HTML=${arg_FORM} -DLAYOUT_CSS=${arg_LAYOUT}
-            "-DICON_SIZES=${icon_sizes}" "-DMANIFEST_ICON_SIZES=${TORVELIN_WEB_ICON_SIZES}"
+            -DSITE_DIR=${arg_FOLDER} "-DCOPIED=${copied}" "-DCOPIED_FROM=${copied_from}"
+            -DTEMPLATES=${web} "-DWRITTEN=${written}" -DFORM_HTML=${arg_FORM}
+            "-DMANIFEST_ICON_SIZES=${TORVELIN_WEB_ICON_SIZES}"
             -DSITE_NAME=${arg_NAME} -DSITE_VERSION=${TORVELIN_VERSION}
+            -DSITE_SOURCE_TARBALL=${TORVELIN_SOURCE_TARBALL}
             -DSITE_TITLE=${arg_TITLE} -DSITE_APP_NAME=${arg_APP_NAME}
             -DSITE_DESCRIPTION=${arg_DESCRIPTION} -DEMSCRIPTEN_VERSION=${emscripten_version}
             "-DSITE_CONTENT_SECURITY_POLICY=${TORVELIN_CONTENT_SECURITY_POLICY}"
             -P ${web}/make_site.cmake
-        DEPENDS ${target} ${arg_FORM} ${arg_LAYOUT} ${web}/make_site.cmake ${web}/index.html.in
-                ${web}/page.js ${web}/page.css ${web}/manifest.webmanifest.in
-                ${web}/service-worker.js.in ${icons}
+        DEPENDS ${target} ${arg_FORM} ${web}/make_site.cmake ${sources}
         COMMENT "Putting together the site of ${target}"
         VERBATIM)
 

@@ -3,6 +3,7 @@
 #include "calc/quantities.h"
 #include "words/captions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -107,6 +108,13 @@ inline constexpr calc::Input kButtonFollows = calc::Input::StatorVoltage;
 inline constexpr TwipsSize kFormSize{9720, 6930};
 /// The results and their captions start here: the form's second column, which goes below the
 /// inputs and the button on a narrow screen.
-inline constexpr int kSecondColumnLeft = 4560;
+inline constexpr int kSecondColumnLeft = [] {
+    int left = kFormSize.width;
+    for (const Box& row : kBoxes) {
+        if (std::holds_alternative<calc::Output>(row.quantity))
+            left = std::min({left, row.box.twips.left, row.label.twips.left});
+    }
+    return left;
+}();
 
 } // namespace form

@@ -30,7 +30,7 @@ rm -f "$build"/torvelin_*.deb "$build"/torvelin-*.rpm "$build"/torvelin-*.tar.gz
 (cd "$build" && cpack -G "DEB;RPM" && cpack --config CPackSourceConfig.cmake)
 deb=$build/torvelin_${TORVELIN_VERSION}_$(LC_ALL=C dpkg --print-architecture).deb
 rpm=$build/torvelin-${TORVELIN_VERSION}-1.$(uname -m).rpm
-tarball=$build/torvelin-$TORVELIN_VERSION.tar.gz
+tarball=$build/$TORVELIN_SOURCE_TARBALL
 dpkg-deb --info "$deb"
 
 sudo=()

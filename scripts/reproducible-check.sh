@@ -64,12 +64,12 @@ artefacts() {
         linux)
             printf '%s\n' "$2/build/package/torvelin_${TORVELIN_VERSION}_$(LC_ALL=C dpkg --print-architecture).deb" \
                 "$2/build/package/torvelin-$TORVELIN_VERSION-1.$(uname -m).rpm" \
-                "$2/build/package/torvelin-$TORVELIN_VERSION.tar.gz"
+                "$2/build/package/$TORVELIN_SOURCE_TARBALL"
             ;;
         windows)
-            printf '%s\n' "$2/build/windows/torvelin-$TORVELIN_VERSION-windows-x64.zip" \
-                "$2/build/windows/torvelin-$TORVELIN_VERSION-setup.exe" \
-                "$2/build/windows/torvelin-$TORVELIN_VERSION.tar.gz"
+            printf '%s\n' "$2/build/windows/$TORVELIN_WINDOWS_ZIP" \
+                "$2/build/windows/$TORVELIN_WINDOWS_INSTALLER" \
+                "$2/build/windows/$TORVELIN_SOURCE_TARBALL"
             ;;
         web) find "$2/build/web/site" -type f | LC_ALL=C sort ;;
     esac

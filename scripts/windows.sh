@@ -13,8 +13,9 @@ source "$root/scripts/lib/identity.sh"
 source "$root/scripts/lib/cache.sh"
 source "$root/scripts/lib/qt-source.sh"
 qt_source_version # the Debian qt6-base version, which SOURCE.txt names
-zip=$build/torvelin-$TORVELIN_VERSION-windows-x64.zip
-setup=$build/torvelin-$TORVELIN_VERSION-setup.exe
+zip=$build/$TORVELIN_WINDOWS_ZIP
+zip_folder=${TORVELIN_WINDOWS_ZIP%.zip} # the one folder the zip unpacks into
+setup=$build/$TORVELIN_WINDOWS_INSTALLER
 
 qt=$(bash "$root/scripts/lib/windows-qt.sh")
 
@@ -39,13 +40,13 @@ rm -f "$zip" "$setup"
 # The zip unpacks into one folder with the program, its command line, the read-me, the licences
 # and the note on the source, and nothing else.
 listing=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
-expected=$(printf "torvelin-$TORVELIN_VERSION-windows-x64/%s\n" COPYING.txt LGPL-3.txt README.txt \
+expected=$(printf "$zip_folder/%s\n" COPYING.txt LGPL-3.txt README.txt \
     SOURCE.txt torvelin-cli.exe torvelin.exe)
 [[ $listing == "$expected" ]] || { echo "windows.sh: the zip holds: $listing" >&2; exit 1; }
 # The exe from the zip, unpacked elsewhere, works as the one that was built.
 rm -rf "$build/unzipped" && mkdir "$build/unzipped"
 (cd "$build/unzipped" && cmake -E tar xf "$zip")
 bash "$root/scripts/lib/wine-session.sh" bash "$root/tests/window_under_wine.sh" \
-    "$build/unzipped/torvelin-$TORVELIN_VERSION-windows-x64/torvelin.exe"
+    "$build/unzipped/$zip_folder/torvelin.exe"
 bash "$root/scripts/lib/wine-session.sh" bash "$root/scripts/windows-installer-check.sh" "$setup"
-ls -l "$build/torvelin.exe" "$zip" "$setup" "$build/torvelin-$TORVELIN_VERSION.tar.gz"
+ls -l "$build/torvelin.exe" "$zip" "$setup" "$build/$TORVELIN_SOURCE_TARBALL"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/quantities.h"
+#include "identity.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +26,7 @@ inline constexpr std::array<std::string_view, 3> kOutputCaptions{
 };
 
 /// The window's title and the caption of its button, as the form has always shown them.
-inline constexpr std::string_view kWindowTitle = "Торвелин.";
+inline constexpr std::string_view kWindowTitle = identity::kTitle;
 inline constexpr std::string_view kCalculateCaption = "Вычислить";
 
 /// The name of the mark on an input box whose text is not wholly one number.

@@ -1,11 +1,12 @@
-# Warnings on the project's own targets only, never on Qt's or GoogleTest's headers. It lives
-# with the calculation, which builds on its own and inside other projects as well.
+# The project's warnings, as one target that each of the project's own targets links PRIVATE, so
+# that they never reach Qt's or GoogleTest's headers, nor the targets of a project that takes the
+# calculation in. It lives with the calculation, which builds on its own and inside other
+# projects as well.
 include_guard(GLOBAL)
 
-function(torvelin_warnings target)
-    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-    elseif(MSVC)
-        target_compile_options(${target} PRIVATE /W4)
-    endif()
-endfunction()
+add_library(torvelin_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(torvelin_warnings INTERFACE -Wall -Wextra -Wpedantic)
+elseif(MSVC)
+    target_compile_options(torvelin_warnings INTERFACE /W4)
+endif()

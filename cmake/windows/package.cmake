@@ -16,8 +16,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/SOURCE.txt.in SOURCE.txt @ONLY NEWLINE_
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LGPL-3.txt ${CMAKE_CURRENT_BINARY_DIR}/SOURCE.txt
         DESTINATION .)
 
-# The zip's name; the installer gets its own in windows/package-names.cmake.
-set(CPACK_PACKAGE_FILE_NAME torvelin-${PROJECT_VERSION}-windows-x64)
+# The zip's name, without the extension that cpack adds; the installer gets its own in
+# windows/package-names.cmake.
+string(REGEX REPLACE "\\.zip$" "" CPACK_PACKAGE_FILE_NAME ${TORVELIN_WINDOWS_ZIP})
+string(REGEX REPLACE "\\.exe$" "" installer_file_name ${TORVELIN_WINDOWS_INSTALLER})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package-names.cmake.in package-names.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package-names.cmake)
 
@@ -25,13 +27,14 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvelin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Torvelin)
 # Per machine, into the 64-bit Program Files; the Start-menu entry is the program's Russian name.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "Торвелин")
-set(CPACK_NSIS_DISPLAY_NAME "Торвелин")
+set(CPACK_NSIS_PACKAGE_NAME "${TORVELIN_NAME}")
+set(CPACK_NSIS_DISPLAY_NAME "${TORVELIN_NAME}")
 # CPack's installer script in Russian only, without a Start-menu folder: the one shortcut sits in
 # the Start menu's Programs itself. (NSIS's single quotes: CPack does not pass double ones on.)
 include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
-set(CPACK_NSIS_CREATE_ICONS_EXTRA [[  CreateShortCut '$SMPROGRAMS\\Торвелин.lnk' '$INSTDIR\\torvelin.exe']])
-set(CPACK_NSIS_DELETE_ICONS_EXTRA [[  Delete '$SMPROGRAMS\\Торвелин.lnk']])
+string(CONFIGURE [[  CreateShortCut '$SMPROGRAMS\\@TORVELIN_NAME@.lnk' '$INSTDIR\\torvelin.exe']]
+       CPACK_NSIS_CREATE_ICONS_EXTRA @ONLY)
+string(CONFIGURE [[  Delete '$SMPROGRAMS\\@TORVELIN_NAME@.lnk']] CPACK_NSIS_DELETE_ICONS_EXTRA @ONLY)
 set(CPACK_NSIS_INSTALLED_ICON_NAME torvelin.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/ui/torvelin.ico)

@@ -24,22 +24,20 @@ target_sources(torvelin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/torvelin.rc PROPERTIES
     OBJECT_DEPENDS "${TORVELIN_ICO};${TORVELIN_MANIFEST}")
 
+# Suites with their own wmain (UTF-16 arguments), given the program's name, run in its folder.
 if(BUILD_TESTING)
-    find_package(GTest REQUIRED)
-    add_executable(exe_resources_test windows/exe_resources_test.cpp)
-    target_link_libraries(exe_resources_test PRIVATE torvelin_identity GTest::gtest version)
-    target_link_options(exe_resources_test PRIVATE -municode)
-    torvelin_warnings(exe_resources_test)
-    add_test(NAME exe_resources COMMAND exe_resources_test $<TARGET_FILE_NAME:torvelin>
-             WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
-    set_tests_properties(exe_resources PROPERTIES LABELS ui TIMEOUT 60)
-
+    torvelin_gtest_suite(exe_resources_test
+        SOURCES windows/exe_resources_test.cpp
+        LINK torvelin_identity version
+        OWN_MAIN ARGS $<TARGET_FILE_NAME:torvelin> WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>
+        TEST exe_resources TIMEOUT 60
+        LABELS ui)
     # Starts the program and needs the X session with a window manager (scripts/lib/wine-session.sh).
-    add_executable(window_frame_test windows/window_frame_test.cpp)
-    target_link_libraries(window_frame_test PRIVATE GTest::gtest)
+    torvelin_gtest_suite(window_frame_test
+        SOURCES windows/window_frame_test.cpp
+        OWN_MAIN ARGS $<TARGET_FILE_NAME:torvelin> WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>
+        TEST window_frame TIMEOUT 90
+        LABELS ui)
+    target_link_options(exe_resources_test PRIVATE -municode)
     target_link_options(window_frame_test PRIVATE -municode)
-    torvelin_warnings(window_frame_test)
-    add_test(NAME window_frame COMMAND window_frame_test $<TARGET_FILE_NAME:torvelin>
-             WORKING_DIRECTORY $<TARGET_FILE_DIR:torvelin>)
-    set_tests_properties(window_frame PROPERTIES LABELS ui TIMEOUT 90)
 endif()
