@@ -94,6 +94,11 @@ void ColoursTest::captionsAndBoxes() {
 // colour the focus gives the control, against the window's ground around it and the control's
 // own ground within.
 void ColoursTest::focusFrames() {
+#ifdef Q_OS_WIN
+    QFETCH(ui::ColourScheme, scheme);
+    if (scheme == ui::ColourScheme::Light)
+        QSKIP("the light window's focus is drawn by Windows' own style, as it always was");
+#endif
     OpenIn();
     const QColor window = form_->palette().color(QPalette::Window);
     for (QWidget* control :
