@@ -15,8 +15,9 @@ class DesktopColourScheme : public QObject {
 public:
     using QObject::QObject;
 
-    /// @brief The scheme the desktop asks for now.
-    virtual ColourScheme Current() const = 0;
+    /// @brief The scheme the desktop asks for now; the first call may wait for the desktop's
+    /// answer to the question asked when the object was made.
+    virtual ColourScheme Current() = 0;
 
 signals:
     void Changed(ui::ColourScheme scheme);

@@ -6,14 +6,16 @@
 
 namespace ui {
 
-void FollowDesktopColours() {
-    DesktopColourScheme* scheme = WatchDesktopColourScheme(QCoreApplication::instance());
-    if (!scheme)
+DesktopColours::DesktopColours()
+    : scheme_(WatchDesktopColourScheme(QCoreApplication::instance())) {}
+
+void DesktopColours::Follow() {
+    if (!scheme_)
         return;
     // Light is the colours the window has without the desktop's choice: nothing to change.
-    if (scheme->Current() == ColourScheme::Dark)
+    if (scheme_->Current() == ColourScheme::Dark)
         ShowApplicationIn(ColourScheme::Dark);
-    QObject::connect(scheme, &DesktopColourScheme::Changed, scheme, &ShowApplicationIn);
+    QObject::connect(scheme_, &DesktopColourScheme::Changed, scheme_, &ShowApplicationIn);
 }
 
 } // namespace ui

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
     ui::EarlyFontConfiguration fontConfiguration;
     const bool userChoseLook = ui::UserChoseLook(argc, argv);
@@ -18,10 +20,14 @@ int main(int argc, char* argv[]) {
     ui::ResolveFontAlias();
     // Without the desktop file name some desktops show no icon for the window.
     QGuiApplication::setDesktopFileName(ui::ApplicationId());
+    // Asked now, answered while the form is made.
+    std::optional<ui::DesktopColours> desktopColours;
     if (!userChoseLook)
-        ui::FollowDesktopColours();
+        desktopColours.emplace();
     ui::Form1 form;
     ui::KeepFrameFixed(&form);
+    if (desktopColours)
+        desktopColours->Follow();
     form.show();
     ui::AddIconAndToolkitTextsOnceShown(&form);
     const int exitCode = QApplication::exec();

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+
+#include <optional>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -60,28 +62,39 @@ public:
                         Take(SchemeOf(value.variant()));
                 });
         settings_.setTimeout(kReadTimeoutMs);
-        auto reply = settings_.Read(kAppearance, kColourSchemeKey);
-        // A running portal is asked before the window is made; one that is not yet running is
-        // started by the call, and its answer followed once it comes, without waiting for it.
-        if (settings_.connection().interface()->isServiceRegistered(kPortal)) {
-            reply.waitForFinished();
-            if (reply.isValid())
-                current_ = SchemeOf(reply.value().variant());
-            return;
+        // The proxy knows whether the portal runs: it has asked the bus for the name's owner.
+        const bool portalRunning = settings_.isValid();
+        read_ = settings_.Read(kAppearance, kColourSchemeKey);
+        // A portal that is not running yet is started by the call, and its answer followed once
+        // it comes, without waiting for it.
+        if (!portalRunning) {
+            auto* watcher = new QDBusPendingCallWatcher(*read_, this);
+            connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                    [this](QDBusPendingCallWatcher* call) {
+                        TakeAnswer(*call);
+                        call->deleteLater();
+                    });
+            read_.reset();
         }
-        auto* watcher = new QDBusPendingCallWatcher(reply, this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* call) {
-                    const QDBusPendingReply<QDBusVariant> answer = *call;
-                    if (answer.isValid())
-                        Take(SchemeOf(answer.value().variant()));
-                    call->deleteLater();
-                });
     }
 
-    ColourScheme Current() const override { return current_; }
+    // A running portal's answer is waited for, where it has not come while the window was made.
+    ColourScheme Current() override {
+        if (read_) {
+            read_->waitForFinished();
+            const QDBusPendingReply<QDBusVariant> answer = *std::exchange(read_, std::nullopt);
+            if (answer.isValid())
+                current_ = SchemeOf(answer.value().variant());
+        }
+        return current_;
+    }
 
 private:
+    void TakeAnswer(const QDBusPendingReply<QDBusVariant>& answer) {
+        if (answer.isValid())
+            Take(SchemeOf(answer.value().variant()));
+    }
+
     void Take(ColourScheme scheme) {
         if (scheme == current_)
             return;
@@ -90,6 +103,7 @@ private:
     }
 
     OrgFreedesktopPortalSettingsInterface settings_;
+    std::optional<QDBusPendingReply<QDBusVariant>> read_;
     ColourScheme current_ = ColourScheme::Light;
 };
 

@@ -56,7 +56,7 @@ public:
         CloseHandle(changed_);
     }
 
-    ColourScheme Current() const override { return current_; }
+    ColourScheme Current() override { return current_; }
 
 private:
     // The registry signals one change for each request.
