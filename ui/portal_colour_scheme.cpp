@@ -27,7 +27,7 @@ constexpr int kReadTimeoutMs = 500;
 
 // The portal's Read wraps the value in a variant of its own; the signal does not.
 ColourScheme SchemeOf(QVariant value) {
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     // 0 no preference, 1 prefer dark, 2 prefer light.
     return value.toUInt() == 1 ? ColourScheme::Dark : ColourScheme::Light;
