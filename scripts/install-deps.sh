@@ -10,6 +10,10 @@ set -euo pipefail
 # Programs on an X server of their own (scripts/lib/x-session.sh) driven as a user would: Xvfb,
 # openbox, xprop and xwininfo (x11-utils), and xdotool for the keys and clicks.
 x_session="xvfb openbox x11-utils xdotool"
+# GNOME's settings portal on a session bus of its own (scripts/lib/portal-session.sh): the bus,
+# xdg-desktop-portal with its GTK backend, and GNOME's settings in dconf, set with gsettings and
+# read back with gdbus (libglib2.0-bin).
+portal="dbus-daemon xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas"
 # What a build for another platform takes beside its compiler: GoogleTest's and Qt's sources,
 # unpacked with dpkg-source (dpkg-dev).
 sources="googletest dpkg-dev"
@@ -26,12 +30,13 @@ declare -A groups=(
     # man (man-db) and groff for the manual pages, and for the keyboard test on a real X server
     # the layout (x11-xkb-utils) and the clipboard (xclip); a window manager that reads Motif
     # hints (icewm); weston with Qt's Wayland plugin, and libweston for the test's module that
-    # closes the window as the compositor does.
-    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev $x_session libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils xclip icewm weston qt6-wayland libweston-10-dev"
+    # closes the window as the compositor does; the settings portal, qt6ct for a colour scheme
+    # the user chose, and ImageMagick for the screenshots that the window's colours are judged on.
+    [tests]="fonts-noto-core fonts-cantarell libgtest-dev libbenchmark-dev $x_session libx11-dev desktop-file-utils appstream man-db groff-base x11-xkb-utils xclip icewm weston qt6-wayland libweston-10-dev $portal qt6ct imagemagick"
     [format]="clang-format-14"
     [fuzz]="clang libclang-rt-14-dev"
-    [screenshot]="imagemagick $x_session qt6ct"
-    [bench]="$x_session xclip heaptrack"
+    [screenshot]="imagemagick $x_session qt6ct $portal"
+    [bench]="$x_session xclip heaptrack $portal"
     # The packages and their checks: dpkg-shlibdeps (dpkg-dev), lintian, hardening-check
     # (devscripts), rpmbuild (rpm), rpmlint.
     [package]="dpkg-dev file lintian devscripts rpm rpmlint"

@@ -1,36 +1,40 @@
 #!/usr/bin/env bash
 # Screenshots of the window under Xvfb with a window manager: the start state, the results and
 # each error message at the default font (scale 1 and 2), and the window and an explained error
-# at 11 and 16 pt set through the qt6ct platform theme, as desktop users set their font.
-# Usage: screenshot.sh [OUTPUT_DIR]; refreshes docs/screenshot.png and the docs/window-*.png.
+# at 11 and 16 pt set through the qt6ct platform theme, as desktop users set their font; and the
+# same at the default font and at 16 pt in dark, with GNOME's settings portal asking for it.
+# Usage: screenshot.sh [OUTPUT_DIR]; refreshes docs/screenshot.png, docs/screenshot-dark.png and
+# the docs/window-*.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
-
-bash "$root/scripts/install-deps.sh" core ui tests screenshot
-(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
-mkdir -p "$out"
 
 # shellcheck source=scripts/lib/x-session.sh
 source "$root/scripts/lib/x-session.sh"
 program=$root/build/default/ui/torvelin
 
-# The window's pictures at SCALE and POINTS (0: Qt's default font), on an X server of their own.
-shoot() { # name scale points
-    local config
+# The window's pictures at SCALE and POINTS (0: Qt's default font), light or dark, on an X server
+# of their own; dark with the settings portal asking for it, on a session bus of its own.
+shoot() { # name scale points light|dark
+    local config portal=()
     config=$(mktemp -d)
     if (($3 > 0)); then
         mkdir -p "$config/qt6ct"
         printf '[Fonts]\ngeneral="DejaVu Sans,%s,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n' "$3" \
             >"$config/qt6ct/qt6ct.conf"
     fi
-    x_session --wm 1920x1400x24 shoot_in_session "$1" "$2" "$config" "$3"
+    [[ $4 == light ]] || portal=(bash "$root/scripts/lib/portal-session.sh")
+    x_session --wm 1920x1400x24 "${portal[@]}" bash "$0" --in-session "$out" "$1" "$2" "$config" "$3" "$4"
     rm -rf "$config"
 }
 
-# Runs in a subshell of its own (x_session): its variables and trap end with it.
-shoot_in_session() { # name scale config points
+# Runs in a process of its own, in the X session: its variables and trap end with it.
+shoot_in_session() { # name scale config points light|dark
     name=$1 scale=$2 config=$3 points=$4 theme=()
+    if [[ $5 == dark ]]; then
+        source "$root/scripts/lib/portal-session.sh"
+        set_colour_scheme prefer-dark
+    fi
     ((points > 0)) && theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
     "${theme[@]}" env QT_SCALE_FACTOR="$scale" "$program" &
     pid=$!
@@ -62,11 +66,24 @@ shoot_in_session() { # name scale config points
     capture after-error
 }
 
-shoot x1 1 0
-shoot x2 2 0
-shoot 11pt 1 11
-shoot 16pt 1 16
+if [[ ${1:-} == --in-session ]]; then
+    out=$2
+    shift 2
+    shoot_in_session "$@"
+    exit
+fi
+
+bash "$root/scripts/install-deps.sh" core ui tests screenshot
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target torvelin)
+mkdir -p "$out"
+shoot x1 1 0 light
+shoot x2 2 0 light
+shoot 11pt 1 11 light
+shoot 16pt 1 16 light
+shoot dark-x1 1 0 dark
+shoot dark-16pt 1 16 dark
 cp "$out/results-x1.png" "$root/docs/screenshot.png"
+cp "$out/results-dark-x1.png" "$root/docs/screenshot-dark.png"
 cp "$out/results-11pt.png" "$root/docs/window-11pt.png"
 cp "$out/results-16pt.png" "$root/docs/window-16pt.png"
 cp "$out/division-by-zero-x1.png" "$root/docs/error-explained.png"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# torvelin.exe under wine in Windows' app mode: with AppsUseLightTheme 0 in the user's registry
+# it opens dark, its captions and boxes legible, and turns light when the value becomes 1 while
+# it runs, as Settings' colours set it. Judged on screenshots of the window, as on Linux
+# (tests/screen_contrast.sh). Sets the wine prefix's app mode while it runs, so it runs alone.
+# Runs inside scripts/lib/wine-session.sh. Usage: desktop_colours_under_wine.sh TORVELIN_EXE
+set -euo pipefail
+exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/lib/wait-for.sh"
+source "$here/screen_contrast.sh"
+fail() { echo "desktop_colours_under_wine: $*" >&2; exit 1; }
+note() { echo "desktop_colours_under_wine: $*"; }
+
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+set_app_mode() { wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+work=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null || true; wine reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+
+window=
+shot=$work/window.png
+capture() { import -window "$window" "$shot" 2>/dev/null; }
+width() { identify -format %w "$shot"; }
+# Places on the form in twips (form/table.h), as pixels of a window WIDTH wide.
+twips_region() { # width left top width height
+    local w=$1
+    shift
+    printf '%dx%d+%d+%d' $(($3 * w / 9720)) $(($4 * w / 9720)) $(($1 * w / 9720)) $(($2 * w / 9720))
+}
+caption_region() { twips_region "$(width)" 1680 360 1335 375; }
+drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | awk '{print ($3 >= 3)}'))); }
+ground() { ground_and_contrast "$shot" | awk '{print $1}'; }
+ground_luminance() { ground_and_contrast "$shot" | awk '{print $2}'; }
+is_dark() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
+is_light() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
+
+check_caption() { # scheme
+    local measure
+    measure=$(ground_and_contrast "$shot" "$(caption_region)")
+    note "$1: «Частота тока.» on #${measure%% *}, contrast ${measure##* }:1"
+    awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' || fail "$1: the caption stands at ${measure##* }:1"
+}
+
+found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
+start() { # arguments
+    wine "$exe" "$@" >"$work/log" 2>&1 &
+    pid=$!
+    wait_for 60 found || fail "no window titled «Торвелин.» within 60 s"
+    wait_for 30 drawn || fail "the window did not draw its captions within 30 s"
+}
+close() {
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key alt+F4
+    wait_for 30 ended "$pid" || fail "the program did not end after Alt+F4"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    ((status == 0)) || fail "the program ended with exit code $status"
+}
+
+set_app_mode 0
+start
+is_dark || fail "with AppsUseLightTheme 0 the window opened with the ground #$(ground), not dark"
+note "AppsUseLightTheme 0: opened dark, ground #$(ground), luminance $(ground_luminance)"
+check_caption dark
+began=$(date +%s%N)
+set_app_mode 1
+wait_for 30 eval 'capture && is_light' || fail "with AppsUseLightTheme 1 the window stayed #$(ground)"
+note "AppsUseLightTheme 1 while running: light after $((($(date +%s%N) - began) / 1000000)) ms, ground #$(ground)"
+check_caption light
+close
+
+# Qt's own dark mode, chosen by the user, wins: darkmode=1 darkens the title bar alone.
+set_app_mode 0
+start -platform windows:darkmode=1
+is_light || fail "with -platform windows:darkmode=1 the window opened with the ground #$(ground)"
+note "-platform windows:darkmode=1 under AppsUseLightTheme 0: light, ground #$(ground)"
+close
