@@ -44,11 +44,11 @@ capture() { import -window "$window" "$shot" 2>/dev/null; }
 width() { identify -format %w "$shot"; }
 # The first caption drawn: the window has painted its form.
 caption_region() { twips_region "$(width)" 1680 360 1335 375; }
-drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | awk '{print ($3 >= 3)}'))); }
-ground() { ground_and_contrast "$shot" | awk '{print $1}'; }
-ground_luminance() { ground_and_contrast "$shot" | awk '{print $2}'; }
-is_dark() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
-is_light() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
+drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
+ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
+ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
+is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
+is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
 
 # start [ENV=VALUE...] [-- ARGS...]: the program, until its window has drawn its form.
 start() {
@@ -76,7 +76,7 @@ check_texts() { # scheme
         region=$(inset "$(twips_region "$w" "$left" "$top" "$cw" "$ch")" "$pad")
         measure=$(ground_and_contrast "$shot" "$region")
         note "$1: $name: ground #${measure%% *}, contrast ${measure##* }:1"
-        awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' ||
+        LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' ||
             fail "$1: $name stands at ${measure##* }:1 against its ground, below 4.5:1"
     done <<'REGIONS'
 1680 360 1335 375 0 «Частота тока.»

@@ -29,17 +29,17 @@ twips_region() { # width left top width height
     printf '%dx%d+%d+%d' $(($3 * w / 9720)) $(($4 * w / 9720)) $(($1 * w / 9720)) $(($2 * w / 9720))
 }
 caption_region() { twips_region "$(width)" 1680 360 1335 375; }
-drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | awk '{print ($3 >= 3)}'))); }
-ground() { ground_and_contrast "$shot" | awk '{print $1}'; }
-ground_luminance() { ground_and_contrast "$shot" | awk '{print $2}'; }
-is_dark() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
-is_light() { awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
+drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
+ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
+ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
+is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
+is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
 
 check_caption() { # scheme
     local measure
     measure=$(ground_and_contrast "$shot" "$(caption_region)")
     note "$1: «Частота тока.» on #${measure%% *}, contrast ${measure##* }:1"
-    awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' || fail "$1: the caption stands at ${measure##* }:1"
+    LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' || fail "$1: the caption stands at ${measure##* }:1"
 }
 
 found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
