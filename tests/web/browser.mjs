@@ -52,15 +52,20 @@ export async function waitInPage(page, what, fn, ...args) {
   }
 }
 
+/// A port of the loopback that nothing listens on now.
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer().once("error", reject).listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
 /// The site folder served as it is deployed: nginx with the project's configuration
 /// (scripts/web-serve.sh), on a free port of the loopback.
 export async function serve(folder) {
-  const port = await new Promise((resolve, reject) => {
-    const probe = net.createServer().once("error", reject).listen(0, "127.0.0.1", () => {
-      const { port: free } = probe.address();
-      probe.close(() => resolve(free));
-    });
-  });
+  const port = await freePort();
   const script = fileURLToPath(new URL("../../scripts/web-serve.sh", import.meta.url));
   const server = spawn("bash", [script, String(port), folder], { stdio: ["ignore", "ignore", "inherit"] });
   const exited = new Promise((resolve) => server.on("exit", resolve));

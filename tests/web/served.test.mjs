@@ -10,7 +10,7 @@ import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
-import { calculationReady, pressCalculate, resultsShown, typeInto, waitFor,
+import { calculationReady, freePort, pressCalculate, resultsShown, typeInto, waitFor,
          waitInPage } from "./browser.mjs";
 import { siteInChromium } from "./site_fixture.mjs";
 
@@ -182,12 +182,14 @@ test("the licence footer's links all resolve", async () => {
 
 test("Ctrl+C ends web-serve.sh and leaves no process behind", async () => {
   const script = fileURLToPath(new URL("../../scripts/web-serve.sh", import.meta.url));
-  const port = String(20000 + Math.floor(Math.random() * 20000));
+  const port = String(await freePort());
   // In a process group of its own, as a terminal runs it; Ctrl+C signals the whole group.
-  const server = spawn("bash", [script, port, siteFolder], { detached: true, stdio: "ignore" });
-  const exited = new Promise((resolve) => server.on("exit", resolve));
+  const server = spawn("bash", [script, port, siteFolder], { detached: true, stdio: ["ignore", "ignore", "inherit"] });
+  let ended = false;
+  const exited = new Promise((resolve) => server.on("exit", resolve)).then(() => { ended = true; });
   const url = `http://127.0.0.1:${port}/`;
   await waitFor("nginx to answer", async () => {
+    if (ended) throw new Error("web-serve.sh ended before it served the site");
     try {
       return (await fetch(url, { method: "HEAD" })).ok;
     } catch {
