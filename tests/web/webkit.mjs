@@ -4,7 +4,7 @@
 // draws on an X server: each browser has an Xvfb of its own, each page a driver and a session of
 // its own, so that no page sees another's caches, storage or service worker.
 import { spawn } from "node:child_process";
-import { existsSync, readdirSync } from "node:fs";
+import { existsSync, readdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import net from "node:net";
 import { kDeadline } from "./browser.mjs";
@@ -156,23 +156,28 @@ class WebKitPage {
     this.#newDocument.push([fn, args]);
   }
 
+  /// fn in the page with args, or as puppeteer has it, a string evaluated as an expression.
   async evaluate(fn, ...args) {
+    return this.#run(typeof fn === "string" ? `() => (${fn})` : fn, args);
+  }
+
+  async #run(fn, args) {
     const result = await this.#send("POST", "/execute/async", { script: asScript(fn), args });
     if (result.error) throw new Error(`in the page: ${result.error}`);
     return result.undefined ? undefined : result.value;
   }
 
   async $eval(selector, fn, ...args) {
-    return this.evaluate(`(selector, ...rest) => {
+    return this.#run(`(selector, ...rest) => {
       const element = document.querySelector(selector);
       if (!element) throw new Error("no element matches " + selector);
       return (${fn})(element, ...rest);
-    }`, selector, ...args);
+    }`, [selector, ...args]);
   }
 
   async $$eval(selector, fn, ...args) {
-    return this.evaluate(`(selector, ...rest) => (${fn})([...document.querySelectorAll(selector)], ...rest)`,
-                         selector, ...args);
+    return this.#run(`(selector, ...rest) => (${fn})([...document.querySelectorAll(selector)], ...rest)`,
+                     [selector, ...args]);
   }
 
   async waitForFunction(fn, { timeout = kDeadline, polling = 100 } = {}, ...args) {
@@ -203,6 +208,11 @@ class WebKitPage {
     await this.touchscreen.tap(x, y);
   }
 
+  /// The viewport as drawn, as PNG.
+  async screenshot({ path: file }) {
+    writeFileSync(file, Buffer.from(await this.#send("GET", "/screenshot"), "base64"));
+  }
+
   async close() {
     await this.#send("DELETE", "", undefined).catch(() => {});
     await this.#driver.stop();
@@ -222,7 +232,10 @@ export async function launchWebKit() {
         throw new Error("MiniBrowser sets no font size and no forced colours for a page");
       const port = await freePort();
       // Russian, as the page's users have their browsers.
-      const env = { ...process.env, DISPLAY: x.display, LANG: "ru_RU.UTF-8", LANGUAGE: "ru" };
+      // Settings in memory: MiniBrowser's --dark-mode writes the desktop's colour scheme, which
+      // would stay for the user and every later page.
+      const env = { ...process.env, DISPLAY: x.display, LANG: "ru_RU.UTF-8", LANGUAGE: "ru",
+                    GSETTINGS_BACKEND: "memory" };
       const driver = child("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
       const base = `http://127.0.0.1:${port}`;
       const session = await waitForSession(base, driver, {
