@@ -70,7 +70,7 @@ async function startXvfb() {
 // The WebDriver's own names for the keys the tests press (puppeteer's names).
 const keyCodes = {
   Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Space: " ", Shift: "\uE008", Control: "\uE009",
-  Alt: "\uE00A", Delete: "\uE017", Backspace: "\uE003", End: "\uE010", Home: "\uE011", F1: "\uE031",
+  Alt: "\uE00A", NumpadDecimal: "\uE028", Delete: "\uE017", Backspace: "\uE003", End: "\uE010", Home: "\uE011", F1: "\uE031",
   ArrowLeft: "\uE012", ArrowRight: "\uE014", ArrowUp: "\uE013", ArrowDown: "\uE015",
 };
 const keyValue = (key) => keyCodes[key] ?? (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase() : key);
