@@ -142,7 +142,8 @@ export async function launchFirefoxes() {
       const prefs = {};
       if (colorScheme) prefs["layout.css.prefers-color-scheme.content-override"] = colorScheme === "dark" ? 0 : 1;
       if (forcedColors) prefs["browser.display.document_color_use"] = 2;
-      if (fontSize) prefs["font.size.variable.x-cyrillic"] = fontSize;
+      // The size for Cyrillic text and the size that the media queries' em follows, the Western.
+      if (fontSize) Object.assign(prefs, { "font.size.variable.x-cyrillic": fontSize, "font.size.variable.x-western": fontSize });
       if (sansSerif) prefs["font.name.sans-serif.x-cyrillic"] = sansSerif;
       if (!javaScript) prefs["javascript.enabled"] = false;
       const browser = await browserWith(prefs);

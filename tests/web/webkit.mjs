@@ -228,8 +228,9 @@ export async function launchWebKit() {
   const browser = {
     defaultBrowserContext: () => undefined,
     async newPageAs({ width, height, colorScheme, javaScript = true, sansSerif, fontSize, forcedColors } = {}) {
-      if (fontSize || forcedColors)
-        throw new Error("MiniBrowser sets no font size and no forced colours for a page");
+      // MiniBrowser's font size is 16 px, which nothing changes; it has no forced colours.
+      if ((fontSize && fontSize !== 16) || forcedColors)
+        throw new Error("MiniBrowser sets no font size but 16 px, and no forced colours");
       const port = await freePort();
       // Russian, as the page's users have their browsers.
       // Settings in memory: MiniBrowser's --dark-mode writes the desktop's colour scheme, which
