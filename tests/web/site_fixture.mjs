@@ -18,12 +18,15 @@ export const engines = {
 /// with the site served and that engine's browser. define(site, engine) gets the fixture and the
 /// engine's key.
 export function inEngines(names, define, folder = process.env.TORVELIN_SITE) {
+  for (const key of names.filter(isSelected))
+    describe(engines[key].name, () => define(siteIn(engines[key].launch, folder), key));
+}
+
+/// Whether TORVELIN_ENGINE selects the engine (engines' key): it names one, or none for all.
+export function isSelected(key) {
   const selected = process.env.TORVELIN_ENGINE;
   if (selected && !engines[selected]) throw new Error(`TORVELIN_ENGINE names no engine: ${selected}`);
-  for (const key of names) {
-    if (selected && selected !== key) continue;
-    describe(engines[key].name, () => define(siteIn(engines[key].launch, folder), key));
-  }
+  return !selected || selected === key;
 }
 
 export function siteInChromium(folder = process.env.TORVELIN_SITE) {
