@@ -63,8 +63,11 @@ inEngines(kEngines, (site, engine) => {
   for (const box of ["Text1", "Text2", "Text5", "Text7"]) {
     test(`Enter in ${box} neither calculates nor leaves the page`, async () => {
       const page = await site.openPage();
-      // What the page fetched, from its own record of resources.
+      // What the page fetched, from its own record of resources, once it has fetched all it does
+      // as it opens: the last is its service worker's script, registered after the module came.
       const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+      await waitInPage(page, "the service worker registered", () =>
+        navigator.serviceWorker.getRegistration().then((registration) => registration !== undefined));
       const before = await fetched();
       await page.evaluate(() => { window.sameDocument = true; });
       await typeInto(page, box, box === "Text7" ? "5" : "2");
