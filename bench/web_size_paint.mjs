@@ -378,8 +378,8 @@ function report(kind, results, floor) {
       const page = median(results[visit].map((r) => r.time));
       const plain = median(floor[visit].map((r) => r.time));
       const ratio = page / plain;
-      console.log(`  ${name.padEnd(33)} ${ratio.toFixed(2).padStart(7)} ×   goal ≤ ${goal} ×: ` +
-                  `${ratio <= goal ? "met" : "NOT MET"}`.padEnd(27) +
+      const goalText = `goal ≤ ${goal} ×: ${ratio <= goal ? "met" : "NOT MET"}`;
+      console.log(`  ${name.padEnd(33)} ${ratio.toFixed(2).padStart(7)} ×   ${goalText.padEnd(26)} ` +
                   `(the page ${(page / 1e3).toFixed(2)} s, the floor ${(plain / 1e3).toFixed(2)} s; floor runs: ` +
                   `${floor[visit].map((r) => (r.time / 1e3).toFixed(2)).join(", ")})`);
     }
