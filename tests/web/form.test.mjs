@@ -63,11 +63,10 @@ inEngines(kEngines, (site, engine) => {
   for (const box of ["Text1", "Text2", "Text5", "Text7"]) {
     test(`Enter in ${box} neither calculates nor leaves the page`, async () => {
       const page = await site.openPage();
-      // What the page fetched, from its own record of resources, once it has fetched all it does
-      // as it opens: the last is its service worker's script, registered after the module came.
-      const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
-      await waitInPage(page, "the service worker registered", () =>
-        navigator.serviceWorker.getRegistration().then((registration) => registration !== undefined));
+      // What the page fetched, from its own record of resources, but its service worker's
+      // script, which it registers once the module has come, whenever that is (WebKit records it).
+      const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name)
+        .filter((name) => new URL(name).pathname !== "/service-worker.js"));
       const before = await fetched();
       await page.evaluate(() => { window.sameDocument = true; });
       await typeInto(page, box, box === "Text7" ? "5" : "2");
