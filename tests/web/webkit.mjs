@@ -266,7 +266,9 @@ async function waitForSession(base, driver, { args }) {
     try {
       const response = await fetch(`${base}/session`, {
         method: "POST", headers: { "content-type": "application/json" },
+        // A script may wait in the page as long as any wait of the tests', and a little more.
         body: JSON.stringify({ capabilities: { alwaysMatch: { browserName: "MiniBrowser",
+          timeouts: { script: kDeadline + 10000 },
           "webkitgtk:browserOptions": { binary: miniBrowserPath(), args } } } }) });
       const { value } = await response.json();
       if (value.sessionId) return value.sessionId;
