@@ -63,10 +63,12 @@ inEngines(kEngines, (site, engine) => {
   for (const box of ["Text1", "Text2", "Text5", "Text7"]) {
     test(`Enter in ${box} neither calculates nor leaves the page`, async () => {
       const page = await site.openPage();
-      // What the page fetched, from its own record of resources, but its service worker's
-      // script, which it registers once the module has come, whenever that is (WebKit records it).
-      const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name)
-        .filter((name) => new URL(name).pathname !== "/service-worker.js"));
+      // What the page fetched, from its own record of resources, but what comes whenever it comes:
+      // its service worker's script, registered once the module has come (WebKit records it),
+      // and the icon, which the browser fetches when it likes.
+      const lateFiles = ["/service-worker.js", "/icon-32.png"];
+      const fetched = () => page.evaluate((late) => performance.getEntriesByType("resource").map((entry) => entry.name)
+        .filter((name) => !late.includes(new URL(name).pathname)), lateFiles);
       const before = await fetched();
       await page.evaluate(() => { window.sameDocument = true; });
       await typeInto(page, box, box === "Text7" ? "5" : "2");
