@@ -1,6 +1,7 @@
 // Serves a site folder as it is deployed (nginx, scripts/web-serve.sh) and drives the page in
-// headless Chromium as a user would: by its fields, its keys and what the accessibility tree
-// says of them. Used by the page's tests and by bench/web_size_paint.mjs.
+// headless Chromium and Firefox as a user would: by its fields, its keys and, in Chromium, what
+// the accessibility tree says of them; webkit.mjs gives WebKitGTK the same page. Used by the
+// page's tests and by bench/web_size_paint.mjs.
 import { execFileSync, spawn } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
@@ -143,7 +144,10 @@ export async function launchFirefoxes() {
       if (colorScheme) prefs["layout.css.prefers-color-scheme.content-override"] = colorScheme === "dark" ? 0 : 1;
       if (forcedColors) prefs["browser.display.document_color_use"] = 2;
       // The size for Cyrillic text and the size that the media queries' em follows, the Western.
-      if (fontSize) Object.assign(prefs, { "font.size.variable.x-cyrillic": fontSize, "font.size.variable.x-western": fontSize });
+      if (fontSize) {
+        Object.assign(prefs, { "font.size.variable.x-cyrillic": fontSize,
+                               "font.size.variable.x-western": fontSize });
+      }
       if (sansSerif) prefs["font.name.sans-serif.x-cyrillic"] = sansSerif;
       if (!javaScript) prefs["javascript.enabled"] = false;
       const browser = await browserWith(prefs);

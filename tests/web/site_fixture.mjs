@@ -1,5 +1,5 @@
-// The built site served, and a browser started (Chromium unless said), for the tests of one file,
-// both stopped after them. Every page opens in a browser context of its own, closed after its
+// The built site served, and a browser started (Chromium unless said; inEngines: each engine's
+// in turn), for the tests of one file or one engine's group, both stopped after them. Every page opens in a browser context of its own, closed after its
 // test: no test sees another's service worker, caches or address.
 import { after, afterEach, before, describe } from "node:test";
 import { close, launchChromium, launchFirefoxes, newPage, open, serve } from "./browser.mjs";

@@ -1,10 +1,10 @@
 // WebKitGTK's MiniBrowser driven through its W3C WebDriver (Debian's webkit2gtk-driver) as
 // browser.mjs drives Chromium and Firefox through puppeteer: a page with the part of puppeteer's
-// Page that the page's tests use (goto, evaluate, click, keyboard, touchscreen…). MiniBrowser
+// Page that the page's tests use (goto, evaluate, click, keyboard…). MiniBrowser
 // draws on an X server: each browser has an Xvfb of its own, each page a driver and a session of
 // its own, so that no page sees another's caches, storage or service worker.
 import { spawn } from "node:child_process";
-import { existsSync, readdirSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync } from "node:fs";
 import path from "node:path";
 import net from "node:net";
 import { kDeadline } from "./browser.mjs";
@@ -70,8 +70,7 @@ async function startXvfb() {
 // The WebDriver's own names for the keys the tests press (puppeteer's names).
 const keyCodes = {
   Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Space: " ", Shift: "\uE008", Control: "\uE009",
-  Alt: "\uE00A", NumpadDecimal: "\uE028", Delete: "\uE017", Backspace: "\uE003", End: "\uE010", Home: "\uE011", F1: "\uE031",
-  ArrowLeft: "\uE012", ArrowRight: "\uE014", ArrowUp: "\uE013", ArrowDown: "\uE015",
+  Delete: "\uE017", End: "\uE010", F1: "\uE031", NumpadDecimal: "\uE028",
 };
 const keyValue = (key) => keyCodes[key] ?? (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase() : key);
 
@@ -104,14 +103,6 @@ class WebKitPage {
         { type: "keyDown", value: keyValue(name) }, { type: "keyUp", value: keyValue(name) }] }]),
       type: (text) => this.#actions([{ type: "key", id: "keyboard", actions: [...text].flatMap((c) => [
         { type: "keyDown", value: c }, { type: "keyUp", value: c }]) }]),
-    };
-    const touch = (...steps) => this.#actions([{ type: "pointer", id: "finger",
-                                                 parameters: { pointerType: "touch" }, actions: steps }]);
-    const at = (x, y) => ({ type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport" });
-    this.touchscreen = {
-      tap: (x, y) => touch(at(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }),
-      touchStart: (x, y) => touch(at(x, y), { type: "pointerDown", button: 0 }),
-      touchEnd: () => touch({ type: "pointerUp", button: 0 }),
     };
   }
 
@@ -197,20 +188,6 @@ class WebKitPage {
   /// A click as a mouse gives it, in the middle of the element.
   async click(selector) {
     await this.#send("POST", `/element/${await this.#element(selector)}/click`, {});
-  }
-
-  /// A tap as a finger gives it, in the middle of the element.
-  async tap(selector) {
-    const [x, y] = await this.$eval(selector, (element) => {
-      const r = element.getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2];
-    });
-    await this.touchscreen.tap(x, y);
-  }
-
-  /// The viewport as drawn, as PNG.
-  async screenshot({ path: file }) {
-    writeFileSync(file, Buffer.from(await this.#send("GET", "/screenshot"), "base64"));
   }
 
   async close() {
