@@ -94,21 +94,27 @@ class WebKitPage {
     this.#driver = driver;
     this.#base = base;
     this.#closed = closed;
-    const key = (type, value) => this.#actions([{ type: "key", id: "keyboard",
-                                                  actions: [{ type, value: keyValue(value) }] }]);
+    // A key held (Shift, Control) is sent with each key pressed while it is, in one chord: the
+    // driver's input state across commands once left a press waiting for ever under load.
+    const held = [];
+    const chord = (keys) => this.#actions([{ type: "key", id: "keyboard", actions: [
+      ...keys.map((value) => ({ type: "keyDown", value })),
+      ...[...keys].reverse().map((value) => ({ type: "keyUp", value }))] }]);
     this.keyboard = {
-      down: (name) => key("keyDown", name),
-      up: (name) => key("keyUp", name),
-      press: (name) => this.#actions([{ type: "key", id: "keyboard", actions: [
-        { type: "keyDown", value: keyValue(name) }, { type: "keyUp", value: keyValue(name) }] }]),
-      type: (text) => this.#actions([{ type: "key", id: "keyboard", actions: [...text].flatMap((c) => [
-        { type: "keyDown", value: c }, { type: "keyUp", value: c }]) }]),
+      down: async (name) => { held.push(keyValue(name)); },
+      up: async (name) => { held.splice(held.indexOf(keyValue(name)), 1); },
+      press: (name) => chord([...held, keyValue(name)]),
+      type: async (text) => { for (const c of text) await chord([...held, c]); },
     };
   }
 
   async #send(method, route, body) {
+    // Any command answered within the tests' deadline and its scripts' time, or failed so.
     const response = await fetch(`${this.#base}${route}`, {
-      method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body) });
+      method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
+      signal: AbortSignal.timeout(kDeadline + 20000) }).catch((error) => {
+      throw new Error(`WebKitWebDriver ${method} ${route}: no answer (${error.message})`);
+    });
     const { value } = await response.json();
     if (value && value.error) throw new Error(`WebKitWebDriver ${method} ${route}: ${value.error}: ${value.message}`);
     return value;
