@@ -7,9 +7,11 @@
 // Usage: node bench/web_size_paint.mjs [SITE] [RUNS]
 //   (defaults: build/web/site, after scripts/web.sh, and 5). A site without the form's boxes (a
 //   page that draws on a canvas, #screen) gets only its bytes, its memory and the time until its
-//   canvas is shown. Prints the medians, every run's figures and the goals, and whether each is
+//   canvas is shown. The form is measured beside its floor, bench/web_floor/ (the same eight
+//   fields as plain HTML with a few lines of script), visit for visit. Prints the medians, every
+//   run's figures, the page's times as ratios of the floor's, and the goals, and whether each is
 //   met; exits non-zero only when it could not measure, or after LIMIT seconds (default: 60, and
-//   30 a run), which it says.
+//   45 a run), which it says.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -22,7 +24,7 @@ if (!Number.isInteger(runs) || runs < 1) {
   console.error(`web_size_paint: RUNS must be a positive whole number, not ${runsText}`);
   process.exit(2);
 }
-const limit = Number(process.env.LIMIT ?? 60 + 30 * runs);
+const limit = Number(process.env.LIMIT ?? 60 + 45 * runs);
 if (!(limit > 0)) {
   console.error(`web_size_paint: LIMIT must be a number of seconds, not ${process.env.LIMIT}`);
   process.exit(2);
@@ -36,8 +38,11 @@ const offline = { ...network, offline: true, connectionType: "none" };
 const screen = { width: 390, height: 844, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 const waitLimit = 120000; // ms for any one thing awaited in the page
 
-// Goals: bytes in kB (10^3), memory in MB (10^6), times in s from the start of the navigation.
-const goals = { bytes: 150e3, key: 1.0, press: 1.5, memory: 8e6 };
+// Goals: bytes in kB (10^3), memory in MB (10^6), times in s from the start of the navigation;
+// and against the floor, the plainest form of the same fields (web_floor/), measured in the same
+// run: the first box's key and the first results, as ratios of the floor's medians.
+const goals = { bytes: 150e3, key: 1.0, press: 1.5, memory: 8e6, keyRatio: 1.1, pressRatio: 1.25 };
+const floorSite = path.join(root, "bench/web_floor");
 
 // What the site is: the form (its first box, #Text1) or a page that draws on a canvas (#screen);
 // and the files its service worker keeps, from its list in service-worker.js.
@@ -298,6 +303,8 @@ async function visit(browser, url, kind, kept) {
 
     const first = await measures[kind](page, url);
     await first.loaded;
+    // The floor keeps nothing for use offline, and its memory is not the question.
+    if (!kept) return { time: first.time };
     await keptForOffline(page, kept);
     await traffic.settled();
     const result = { time: first.time, bytes: traffic.bytes(), counted: [...traffic.counted] };
@@ -338,7 +345,7 @@ const kB = (name, values, goal) => line(name, values, "kB", 1e3, 1, goal);
 const MB = (name, values, goal) => line(name, values, "MB", 1e6, 2, goal);
 const seconds = (name, values, goal) => line(name, values, "s", 1e3, 2, goal && goal * 1e3);
 
-function report(kind, results) {
+function report(kind, results, floor) {
   const first = results[kind === "form" ? "press" : "canvas"];
   console.log(`${site}: median of ${runs} run${runs > 1 ? "s" : ""}; Chromium headless, the CPU ` +
               `${cpuSlowdown}× slower, ${network.latency} ms round trip, ` +
@@ -365,6 +372,17 @@ function report(kind, results) {
     console.log(kB("transferred", first.map((r) => r.offlineBytes)));
     console.log(seconds("first box takes a key", results.key.map((r) => r.offline), goals.key));
     console.log(seconds("a press shows the results", first.map((r) => r.offline), goals.press));
+    console.log(`against the floor (${path.relative(root, floorSite)}/, measured in the same runs), medians`);
+    for (const [name, visit, goal] of [["first box takes a key", "key", goals.keyRatio],
+                                       ["a press shows the results", "press", goals.pressRatio]]) {
+      const page = median(results[visit].map((r) => r.time));
+      const plain = median(floor[visit].map((r) => r.time));
+      const ratio = page / plain;
+      const goalText = `goal ≤ ${goal} ×: ${ratio <= goal ? "met" : "NOT MET"}`;
+      console.log(`  ${name.padEnd(33)} ${ratio.toFixed(2).padStart(7)} ×   ${goalText.padEnd(26)} ` +
+                  `(the page ${(page / 1e3).toFixed(2)} s, the floor ${(plain / 1e3).toFixed(2)} s; floor runs: ` +
+                  `${floor[visit].map((r) => (r.time / 1e3).toFixed(2)).join(", ")})`);
+    }
   } else {
     console.log("no form (#Text1): no key, no press and no repeat visit measured");
   }
@@ -381,10 +399,14 @@ async function main() {
   const visits = kind === "form" ? ["key", "press"] : ["canvas"];
   const results = Object.fromEntries(visits.map((name) => [name, []]));
   const server = await serve(site);
+  // The floor only beside a form: a canvas has no boxes to measure.
+  const floorServer = kind === "form" ? await serve(floorSite) : undefined;
+  const floor = { key: [], press: [] };
   let browser;
   const stop = async () => {
     await browser?.close().catch(() => {});
     await server.stop();
+    await floorServer?.stop();
   };
   const timer = setTimeout(async () => {
     stopped = true;
@@ -396,13 +418,18 @@ async function main() {
     browser = await launchChromium();
     // Unmeasured: the browser's own start, not the page's.
     await visit(browser, server.url, visits.at(-1), kept);
-    for (let run = 0; run < runs; ++run)
-      for (const name of visits) results[name].push(await visit(browser, server.url, name, kept));
+    // Each visit of the page beside one of the floor, so that both meet the machine as it is.
+    for (let run = 0; run < runs; ++run) {
+      for (const name of visits) {
+        results[name].push(await visit(browser, server.url, name, kept));
+        if (floorServer) floor[name].push(await visit(browser, floorServer.url, name, null));
+      }
+    }
   } finally {
     clearTimeout(timer);
     await stop();
   }
-  report(kind, results);
+  report(kind, results, floor);
 }
 
 // Once the time limit has stopped it, what fails after is only the browser closed under it.

@@ -53,10 +53,12 @@ declare -A groups=(
     [a11y]="orca at-spi2-core dbus-daemon $x_session x11-xkb-utils"
     # The web build: emscripten (with node-acorn, which it needs on a Node.js other than
     # Debian's), fast_float for the calculation, GoogleTest's source for its tests, brotli for
-    # the precompressed files, and Chromium, Firefox ESR and Node.js for the page's tests, with the
+    # the precompressed files, and Chromium, Firefox ESR, WebKitGTK's WebDriver with its
+    # MiniBrowser (which draws on an X server: Xvfb) and Node.js for the page's tests, with the
     # three sans fonts whose widths the page's layout test sets (DejaVu Sans, Noto Sans, Liberation
-    # Sans); curl for the server's test, which sends what no browser would (a raw /../, TRACE).
-    [web]="emscripten node-acorn libfast-float-dev googletest brotli gzip chromium firefox-esr nodejs fonts-dejavu-core fonts-noto-core fonts-liberation2 curl"
+    # Sans); curl for the server's test, which sends what no browser would (a raw /../, TRACE);
+    # a Java runtime for the Nu Html Checker.
+    [web]="emscripten node-acorn libfast-float-dev googletest brotli gzip chromium firefox-esr webkit2gtk-driver xvfb nodejs fonts-dejavu-core fonts-noto-core fonts-liberation2 curl default-jre-headless"
     [npm]="npm"
     # The web edition served as deployed (scripts/web-serve.sh): nginx with its brotli_static module.
     [serve]="nginx-light libnginx-mod-http-brotli-static"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build, on Debian 12: builds (or reuses) GoogleTest for WebAssembly in a cache outside
 # the tree, builds the page and its calculation with the `web` preset (Debian's emscripten),
-# runs the calculation's tests under node, the page's tests in headless Chromium and what the
-# screen reader Orca says of the page in Chromium on an X server, and leaves in build/web/site/
+# runs the calculation's tests under node, the page's tests in Chromium, Firefox ESR and
+# WebKitGTK with axe-core and the Nu Html Checker, and what the screen reader Orca says of the
+# page in Chromium on an X server, and leaves in build/web/site/
 # exactly the files a web server serves. Needs nothing but Debian 12 and sudo (or root).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

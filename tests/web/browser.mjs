@@ -1,6 +1,7 @@
 // Serves a site folder as it is deployed (nginx, scripts/web-serve.sh) and drives the page in
-// headless Chromium as a user would: by its fields, its keys and what the accessibility tree
-// says of them. Used by the page's tests and by bench/web_size_paint.mjs.
+// headless Chromium and Firefox as a user would: by its fields, its keys and, in Chromium, what
+// the accessibility tree says of them; webkit.mjs gives WebKitGTK the same page. Used by the
+// page's tests and by bench/web_size_paint.mjs.
 import { execFileSync, spawn } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
@@ -123,11 +124,47 @@ function firefoxPath() {
 
 /// Headless Firefox, driven over WebDriver BiDi. Only what that protocol has works on its pages:
 /// newPage's viewport, and no Chromium protocol (no font settings, no accessibility tree).
-export async function launchFirefox() {
+export async function launchFirefox(prefs = {}) {
   return puppeteer.launch({
     browser: "firefox", executablePath: firefoxPath(), headless: true,
-    extraPrefsFirefox: { "intl.accept_languages": "ru-RU", "browser.shell.checkDefaultBrowser": false },
+    extraPrefsFirefox: { "intl.accept_languages": "ru-RU", "browser.shell.checkDefaultBrowser": false, ...prefs },
   });
+}
+
+/// Firefox for pages set up as their users have it (newPage's options): what WebDriver BiDi
+/// cannot set for one page (the colour scheme, forced colours, the font and its size,
+/// JavaScript) is a preference of the browser's, so each set of them has a Firefox of its own,
+/// started when a page first asks for it.
+export async function launchFirefoxes() {
+  const browsers = new Map();
+  const browserWith = (prefs) => {
+    const key = JSON.stringify(prefs);
+    if (!browsers.has(key)) browsers.set(key, launchFirefox(prefs));
+    return browsers.get(key);
+  };
+  return {
+    async newPageAs({ width, height, isMobile, hasTouch, fontSize, sansSerif, colorScheme, forcedColors,
+                      javaScript, defaultContext }) {
+      const prefs = {};
+      if (colorScheme) prefs["layout.css.prefers-color-scheme.content-override"] = colorScheme === "dark" ? 0 : 1;
+      if (forcedColors) prefs["browser.display.document_color_use"] = 2;
+      // The size for Cyrillic text and the size that the media queries' em follows, the Western.
+      if (fontSize) {
+        Object.assign(prefs, { "font.size.variable.x-cyrillic": fontSize,
+                               "font.size.variable.x-western": fontSize });
+      }
+      if (sansSerif) prefs["font.name.sans-serif.x-cyrillic"] = sansSerif;
+      if (!javaScript) prefs["javascript.enabled"] = false;
+      const browser = await browserWith(prefs);
+      const context = defaultContext ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
+      return page;
+    },
+    async close() {
+      for (const browser of browsers.values()) await (await browser).close();
+    },
+  };
 }
 
 export const desktop = { width: 1280, height: 800 };
@@ -141,6 +178,10 @@ export async function newPage(browser, { width = desktop.width, height = desktop
                                          isMobile = false, hasTouch = false, fontSize,
                                          sansSerif, colorScheme, forcedColors = false,
                                          javaScript = true, defaultContext = false } = {}) {
+  if (browser.newPageAs) {
+    return browser.newPageAs({ width, height, isMobile, hasTouch, fontSize, sansSerif, colorScheme, forcedColors,
+                               javaScript, defaultContext });
+  }
   const context = defaultContext ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile, hasTouch });
@@ -176,8 +217,9 @@ export async function open(browser, url, options) {
 /// Closes the page and its browser context, unless that is the browser's default one.
 export async function close(page) {
   const context = page.browserContext();
+  const isDefault = context === page.browser().defaultBrowserContext?.();
   await page.close();
-  if (context !== page.browser().defaultBrowserContext()) await context.close();
+  if (!isDefault) await context.close();
 }
 
 export const inputIds = ["Text1", "Text2", "Text3", "Text4", "Text5"];
