@@ -59,7 +59,11 @@ done
 [[ -f $shortcut ]] || fail "no shortcut «Торвелин» in the Start menu's Programs: $(ls "$programs" 2>&1)"
 [[ ! -e $programs/Торвелин && ! -e $programs/Torvelin ]] || fail "the Start menu has a folder for the program"
 registered || fail "no uninstaller registered under $key"
-wine reg query "$own_key" >/dev/null 2>&1 || fail "the installer did not remember its folder"
+# Once, reg did not find the key here and it was there a moment later: asked until it is, and
+# what reg says told if it never is.
+remembered() { wine reg query "$own_key" >/dev/null 2>&1; }
+wait_for 30 remembered ||
+    fail "the installer did not remember its folder: $(wine reg query "$own_key" 2>&1 | tail -n 3)"
 entry=$(values)
 echo "$entry"
 grep -qx '"DisplayName"="Торвелин"' <<<"$entry" || fail "Apps and features does not show «Торвелин»"
