@@ -24,13 +24,6 @@ work=$(mktemp -d)
 pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Places on the form in twips (form/table.h), as pixels of a window WIDTH wide: the form is 9720
-# twips, 648 pixels, at the default font, and scales as a whole with a larger one.
-twips_region() { # width left top width height
-    local w=$1
-    shift
-    printf '%dx%d+%d+%d' $(($3 * w / 9720)) $(($4 * w / 9720)) $(($1 * w / 9720)) $(($2 * w / 9720))
-}
 # Inside a box, clear of its frame.
 inset() { # geometry pixels
     local w h x y
@@ -40,15 +33,6 @@ inset() { # geometry pixels
 
 window=
 shot=$work/window.png
-capture() { import -window "$window" "$shot" 2>/dev/null; }
-width() { identify -format %w "$shot"; }
-# The first caption drawn: the window has painted its form.
-caption_region() { twips_region "$(width)" 1680 360 1335 375; }
-drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
-ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
-ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
-is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
-is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
 
 # start [ENV=VALUE...] [-- ARGS...]: the program, until its window has drawn its form.
 start() {

@@ -37,3 +37,22 @@ ground_and_contrast() {
         END { if (NR) printf "%s %.4f %.2f\n", ground, lg, best }'
 }
 
+
+# The window's screenshot, for the tests that look at the window: the caller sets window (its X
+# id) and shot (the file the screenshot goes to).
+capture() { import -window "$window" "$shot" 2>/dev/null; }
+width() { identify -format %w "$shot"; }
+# Places on the form in twips (form/table.h), as pixels of a window WIDTH wide: the form is 9720
+# twips, 648 pixels, at the default font, and scales as a whole with a larger one.
+twips_region() { # width left top width height
+    local w=$1
+    shift
+    printf '%dx%d+%d+%d' $(($3 * w / 9720)) $(($4 * w / 9720)) $(($1 * w / 9720)) $(($2 * w / 9720))
+}
+# The first caption: once it stands out of its ground, the window has painted its form.
+caption_region() { twips_region "$(width)" 1680 360 1335 375; }
+drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
+ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
+ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
+is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
+is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
