@@ -17,10 +17,22 @@ public:
 
     /// @brief The scheme the desktop asks for now; the first call may wait for the desktop's
     /// answer to the question asked when the object was made.
-    virtual ColourScheme Current() = 0;
+    virtual ColourScheme Current() { return current_; }
 
 signals:
     void Changed(ui::ColourScheme scheme);
+
+protected:
+    /// @brief The desktop asks for @p scheme now; Changed tells it where it differs.
+    void Take(ColourScheme scheme) {
+        if (scheme == current_)
+            return;
+        current_ = scheme;
+        emit Changed(scheme);
+    }
+
+private:
+    ColourScheme current_ = ColourScheme::Light;
 };
 
 /// @brief The desktop's scheme as this platform gives it, owned by @p parent; nullptr where the

@@ -82,11 +82,9 @@ public:
     ColourScheme Current() override {
         if (read_) {
             read_->waitForFinished();
-            const QDBusPendingReply<QDBusVariant> answer = *std::exchange(read_, std::nullopt);
-            if (answer.isValid())
-                current_ = SchemeOf(answer.value().variant());
+            TakeAnswer(*std::exchange(read_, std::nullopt));
         }
-        return current_;
+        return DesktopColourScheme::Current();
     }
 
 private:
@@ -95,16 +93,8 @@ private:
             Take(SchemeOf(answer.value().variant()));
     }
 
-    void Take(ColourScheme scheme) {
-        if (scheme == current_)
-            return;
-        current_ = scheme;
-        emit Changed(scheme);
-    }
-
     OrgFreedesktopPortalSettingsInterface settings_;
     std::optional<QDBusPendingReply<QDBusVariant>> read_;
-    ColourScheme current_ = ColourScheme::Light;
 };
 
 } // namespace

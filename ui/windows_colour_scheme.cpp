@@ -39,7 +39,8 @@ class WindowsColourScheme : public DesktopColourScheme {
 public:
     WindowsColourScheme(QObject* parent, HKEY personalize)
         : DesktopColourScheme(parent), personalize_(personalize),
-          changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), current_(SchemeOf(personalize)) {
+          changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+        Take(SchemeOf(personalize));
         notifier_.setHandle(changed_);
         connect(&notifier_, &QWinEventNotifier::activated, this, [this] {
             WatchNextChange();
@@ -56,25 +57,15 @@ public:
         CloseHandle(changed_);
     }
 
-    ColourScheme Current() override { return current_; }
-
 private:
     // The registry signals one change for each request.
     void WatchNextChange() {
         RegNotifyChangeKeyValue(personalize_, FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed_, TRUE);
     }
 
-    void Take(ColourScheme scheme) {
-        if (scheme == current_)
-            return;
-        current_ = scheme;
-        emit Changed(scheme);
-    }
-
     HKEY personalize_;
     HANDLE changed_;
     QWinEventNotifier notifier_;
-    ColourScheme current_;
 };
 
 // Each window's title bar as dark as its content, the windows shown later (a message) too.
