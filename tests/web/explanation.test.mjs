@@ -67,6 +67,14 @@ inEngines(kEngines, (site, engine) => {
     return [r.left + r.width / 2, r.top + r.height / 2];
   });
 
+  // Shift+F1 in the box, as a user holds Shift and presses F1.
+  async function shiftF1(page, box) {
+    await page.focus(`#${box}`);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+  }
+
   // Ways to show an explanation, each with a way to close it; `engines`, where not all three: where
   // the engine's driver can touch. Only Chromium's emulates a finger: headless Firefox refuses
   // WebDriver BiDi's touches, and WebKitGTK's driver sends them as a mouse.
@@ -82,20 +90,10 @@ inEngines(kEngines, (site, engine) => {
       show: (page) => page.tap("#Text1-mark"),
       close: (page) => page.touchscreen.tap(5, 5) },
     { name: "Shift+F1 in an input; Escape closes it", viewport: desktop, box: "Text1",
-      show: async (page) => {
-        await page.focus("#Text1");
-        await page.keyboard.down("Shift");
-        await page.keyboard.press("F1");
-        await page.keyboard.up("Shift");
-      },
+      show: (page) => shiftF1(page, "Text1"),
       close: (page) => page.keyboard.press("Escape") },
     { name: "Shift+F1 in a result; Escape closes it", viewport: desktop, box: "Text6",
-      show: async (page) => {
-        await page.focus("#Text6");
-        await page.keyboard.down("Shift");
-        await page.keyboard.press("F1");
-        await page.keyboard.up("Shift");
-      },
+      show: (page) => shiftF1(page, "Text6"),
       close: (page) => page.keyboard.press("Escape") },
     // The finger rests until the explanation shows, then lifts.
     { name: "a finger resting on a result; a tap elsewhere closes it", viewport: phone, box: "Text6", engines: kTouch,
