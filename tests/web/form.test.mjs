@@ -90,8 +90,19 @@ inEngines(kEngines, (site, engine) => {
       const page = await site.openPage();
       for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
       assert.equal(await focusedId(page), "Command1");
+      // What reached the button, and whether it was pressed (:active) then: where a press is not
+      // answered, this says whether the key was lost on its way or the button let it go.
+      await page.evaluate(() => {
+        const button = document.getElementById("Command1");
+        window.buttonEvents = [];
+        for (const type of ["keydown", "keypress", "keyup", "click", "blur"])
+          button.addEventListener(type, (event) => window.buttonEvents.push(
+            `${type}${event.key ? ` «${event.key}»` : ""}${button.matches(":active") ? " :active" : ""}`));
+      });
       await page.keyboard.press(key);
-      await resultsShown(page, ["314", "163", "3"]);
+      await resultsShown(page, ["314", "163", "3"]).catch(async (error) => {
+        throw new Error(`${error.message}; the button had ${JSON.stringify(await page.evaluate(() => window.buttonEvents))}`);
+      });
       assert.equal(await focusedId(page), "Command1");
     });
   }
