@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Serves the web edition (build/web/site, or SITE) on 127.0.0.1:PORT with Debian's nginx and the
-# configuration in web/nginx/, as it is deployed, in the foreground; Ctrl+C (or SIGTERM) stops it
-# and leaves no process behind.
+# configuration the build writes beside the site (build/web/nginx/, from web/nginx/), as it is
+# deployed, in the foreground; Ctrl+C (or SIGTERM) stops it and leaves no process behind.
 # Usage: web-serve.sh PORT [SITE]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:?usage: web-serve.sh PORT [SITE]}
 site=$(realpath "${2:-$root/build/web/site}")
 [[ -f $site/index.html ]] || { echo "web-serve.sh: no site in $site (bash scripts/web.sh builds it)" >&2; exit 1; }
+server=$root/build/web/nginx
+[[ -f $server/torvelin.conf ]] || { echo "web-serve.sh: no configuration in $server (bash scripts/web.sh writes it)" >&2; exit 1; }
 bash "$root/scripts/install-deps.sh" serve
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$root"/web/nginx/*.conf "$work/"
+cp "$server"/*.conf "$work/"
 cat >"$work/nginx.conf" <<CONF
 load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;
 daemon off;

@@ -295,7 +295,7 @@ for (const engine of ["chromium", "firefox", "webkit"].filter(isSelected)) descr
     // whether the page's form is what opens.
     const addresses = [["?F=60", 200, /^text\/html/, true],
                        ["index.html?p=2", 200, /^text\/html/, true],
-                       ["page.css", 200, /^text\/css/, false],
+                       ["page.js", 200, /^text\/javascript/, false],
                        ["a/b/?F=60", 404, null, false],
                        ["index.html/x", 404, null, false],
                        ["no-such-file.txt", 404, null, false]];

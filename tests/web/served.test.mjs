@@ -5,6 +5,7 @@
 // footer's links all resolve.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -36,8 +37,8 @@ function get(file, acceptEncoding) {
 test("each file goes out as its precompressed sibling to a client that takes it, else as it is", async () => {
   const cases = [["gzip, deflate, br", "br", ".br"], ["gzip", "gzip", ".gz"], [undefined, undefined, ""],
                  ["identity", undefined, ""]];
-  for (const file of ["index.html", "page.js", "page.css", "layout.css", "torvelin.js", "torvelin.wasm",
-                      "service-worker.js", "manifest.webmanifest"]) {
+  for (const file of ["index.html", "page.js", "torvelin.js", "torvelin.wasm", "service-worker.js",
+                      "manifest.webmanifest"]) {
     for (const [encoding, expected, sibling] of cases) {
       const { status, headers, body } = await get(file, encoding);
       assert.equal(status, 200, file);
@@ -49,7 +50,6 @@ test("each file goes out as its precompressed sibling to a client that takes it,
   const type = async (file) => (await get(file, "br")).headers["content-type"];
   assert.equal(await type("torvelin.wasm"), "application/wasm");
   assert.match(await type("torvelin.js"), /^text\/javascript/);
-  assert.match(await type("page.css"), /^text\/css/);
   assert.match(await type(""), /^text\/html; charset=utf-8/);
   assert.equal((await get("no-such-file")).status, 404);
 });
@@ -62,11 +62,20 @@ test("Chromium is sent the brotli siblings", async () => {
   });
   await page.goto(site.url);
   await calculationReady(page);
-  for (const file of ["/", "/page.js", "/page.css", "/layout.css", "/torvelin.js", "/torvelin.wasm"])
+  for (const file of ["/", "/page.js", "/torvelin.js", "/torvelin.wasm"])
     assert.equal(encodings[file], "br", file);
 });
 
+// The page's one inline style sheet, and the policy's source that allows it alone.
+function inlineStyle(html) {
+  const sheets = [...html.matchAll(/<style>([^<]*)<\/style>/g)].map((match) => match[1]);
+  assert.equal(sheets.length, 1, "the page has one style sheet, inside it");
+  return { text: sheets[0], source: `'sha256-${createHash("sha256").update(sheets[0]).digest("base64")}'` };
+}
+
 test("every visit checks each file with the server; the headers guard the page", async () => {
+  const html = readFileSync(path.join(siteFolder, "index.html"), "utf8");
+  const style = inlineStyle(html);
   for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "page.js", "COPYING.txt",
                       "no-such-file"]) {
     const { headers, status } = await get(file, "br");
@@ -81,18 +90,20 @@ test("every visit checks each file with the server; the headers guard the page",
     const policy = headers["content-security-policy"];
     assert.match(policy, /(^|; )default-src 'self'(;|$)/, file);
     assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/, file);
-    assert.match(policy, /(^|; )style-src 'self'(;|$)/, file);
+    // The page's style sheet by its hash, and no other: neither a file nor anything inline.
+    assert.ok(policy.split("; ").includes(`style-src ${style.source}`), `${file}: ${policy}`);
     assert.match(policy, /(^|; )object-src 'none'(;|$)/, file);
     assert.match(policy, /(^|; )frame-ancestors 'none'(;|$)/, file);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|data:|blob:/, file);
   }
   // The page's own policy says the same, less what only a header can say.
-  const html = readFileSync(path.join(siteFolder, "index.html"), "utf8");
   const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
   assert.ok(meta, "no policy in the page");
   assert.equal(meta, (await get("", "br")).headers["content-security-policy"].replace("; frame-ancestors 'none'", ""));
-  // Nothing inline for the policy to allow.
-  assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=/i);
+  // Nothing inline but the style sheet for the policy to allow: no script, no style attribute, no
+  // handler, no linked sheet.
+  assert.doesNotMatch(html.replace(`<style>${style.text}</style>`, ""),
+                      /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=|rel="stylesheet"/i);
   // The tarball is named by its release and kept for good.
   const tarball = sourceTarball();
   assert.match((await get(tarball)).headers["cache-control"], /immutable/);
