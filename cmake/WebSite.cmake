@@ -1,6 +1,6 @@
 # The files a web server serves for the web edition, in one folder and nothing else: the page
-# with its style sheets inside it, its script, the calculation's module (.js and .wasm), the web
-# app manifest, the service worker and the icons, the text and code with precompressed .gz and
+# with its style sheets and its script inside it, the calculation's module (.js and .wasm), the
+# web app manifest, the service worker and the icons, the text and code with precompressed .gz and
 # .br siblings; and beside that folder, the server's configuration, whose security headers
 # carry the page's content security policy.
 include_guard(GLOBAL)
@@ -9,10 +9,10 @@ find_program(TORVELIN_GZIP gzip REQUIRED)
 find_program(TORVELIN_BROTLI brotli REQUIRED)
 find_program(TORVELIN_NODE node REQUIRED)
 
-# The page's content security policy: its own scripts and WebAssembly, its one style sheet by
-# its hash (@SITE_STYLE_SOURCE@, which web/make_site.cmake fills in), nothing else inline,
-# nothing evaluated. The server adds frame-ancestors (web/nginx/torvelin-headers.conf.in).
-set(TORVELIN_CONTENT_SECURITY_POLICY "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src @SITE_STYLE_SOURCE@; img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
+# The page's content security policy: its own scripts and WebAssembly, its one script and its
+# one style sheet inside it by their hashes (@SITE_SCRIPT_SOURCE@ and @SITE_STYLE_SOURCE@, which
+# web/make_site.cmake fills in), nothing else inline, nothing evaluated. The server adds frame-ancestors (web/nginx/torvelin-headers.conf.in).
+set(TORVELIN_CONTENT_SECURITY_POLICY "default-src 'self'; script-src 'self' @SITE_SCRIPT_SOURCE@ 'wasm-unsafe-eval'; style-src @SITE_STYLE_SOURCE@; img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
 
 # torvelin_web_site(<module target> FOLDER <dir> SERVER <dir> NAME <cache name>
 #                   TITLE <page title> APP_NAME <name when installed> DESCRIPTION <one sentence>
@@ -23,11 +23,13 @@ function(torvelin_web_site target)
     set(web ${PROJECT_SOURCE_DIR}/web)
     # Every file the site serves, as web/make_site.cmake makes it: copied (each name in the site
     # beside what it is copied from), or written from web/NAME.in in this order, the service
-    # worker last, as it names and hashes all the others. The style sheets go inside the page:
-    # a phone draws the form as soon as the page has come, not a round trip later.
-    set(copied page.js)
-    set(copied_from ${web}/page.js)
+    # worker last, as it names and hashes all the others. The style sheets and the script go
+    # inside the page: on a phone's network the form is drawn, and its script runs, as soon as
+    # the page has come, not a round trip later.
     set(styles ${web}/page.css ${arg_LAYOUT})
+    set(script ${web}/page.js)
+    set(copied)
+    set(copied_from)
     foreach(size 32 ${TORVELIN_WEB_ICON_SIZES})
         list(APPEND copied icon-${size}.png)
         list(APPEND copied_from ${PROJECT_SOURCE_DIR}/data/icons/icon-${size}.png)
@@ -37,7 +39,7 @@ function(torvelin_web_site target)
     list(TRANSFORM templates PREPEND ${web}/)
     set(server_templates ${web}/nginx/torvelin.conf ${web}/nginx/torvelin-headers.conf.in)
     set(server_outputs ${arg_SERVER}/torvelin.conf ${arg_SERVER}/torvelin-headers.conf)
-    set(sources ${copied_from} ${styles} ${templates} ${server_templates} ${web}/style_hash.mjs)
+    set(sources ${copied_from} ${styles} ${templates} ${server_templates} ${script} ${web}/inline_source.mjs)
     # The module's two files, which the target's build writes.
     get_target_property(module ${target} OUTPUT_NAME)
     list(APPEND copied ${module}.js ${module}.wasm)
@@ -52,7 +54,7 @@ function(torvelin_web_site target)
     add_custom_command(OUTPUT ${outputs} ${server_outputs}
         COMMAND ${CMAKE_COMMAND}
             -DSITE_DIR=${arg_FOLDER} -DSERVER_DIR=${arg_SERVER} -DNODE=${TORVELIN_NODE}
-            "-DCOPIED=${copied}" "-DCOPIED_FROM=${copied_from}" "-DSTYLES=${styles}"
+            "-DCOPIED=${copied}" "-DCOPIED_FROM=${copied_from}" "-DSTYLES=${styles}" -DSCRIPT=${script}
             -DTEMPLATES=${web} "-DWRITTEN=${written}" -DFORM_HTML=${arg_FORM}
             "-DMANIFEST_ICON_SIZES=${TORVELIN_WEB_ICON_SIZES}"
             -DSITE_NAME=${arg_NAME} -DSITE_VERSION=${TORVELIN_VERSION}

@@ -1,20 +1,23 @@
 # Puts the site together (run by cmake/WebSite.cmake at build time, as a script, with the list of
-# its files): copies the calculation's module, the page's script and the icons, and writes the
-# page around the form's HTML and its style sheets, the manifest and the service worker, whose
+# its files): copies the calculation's module and the icons, and writes the page around the
+# form's HTML, its style sheets and its script, the manifest and the service worker, whose
 # cache is named by the release and a hash of every other file; and nginx's configuration, whose
 # security headers carry the page's policy.
 file(REMOVE_RECURSE ${SITE_DIR} ${SERVER_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR} ${SERVER_DIR})
 
-# The style sheets, one after the other, as the page's one <style>; the policy allows it by its
-# hash, and nothing else inline.
+# The style sheets, one after the other, as the page's one <style>, and its script as its one
+# inline <script>; the policy allows each by its hash, and nothing else inline.
 set(SITE_STYLE)
 foreach(sheet ${STYLES})
     file(READ ${sheet} text)
     string(APPEND SITE_STYLE "${text}")
 endforeach()
-execute_process(COMMAND ${NODE} ${TEMPLATES}/style_hash.mjs ${STYLES}
+file(READ ${SCRIPT} SITE_SCRIPT)
+execute_process(COMMAND ${NODE} ${TEMPLATES}/inline_source.mjs ${STYLES}
                 OUTPUT_VARIABLE SITE_STYLE_SOURCE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${NODE} ${TEMPLATES}/inline_source.mjs ${SCRIPT}
+                OUTPUT_VARIABLE SITE_SCRIPT_SOURCE COMMAND_ERROR_IS_FATAL ANY)
 string(CONFIGURE "${SITE_CONTENT_SECURITY_POLICY}" SITE_CONTENT_SECURITY_POLICY @ONLY)
 configure_file(${TEMPLATES}/nginx/torvelin-headers.conf.in ${SERVER_DIR}/torvelin-headers.conf @ONLY)
 file(COPY_FILE ${TEMPLATES}/nginx/torvelin.conf ${SERVER_DIR}/torvelin.conf)

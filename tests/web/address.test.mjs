@@ -121,10 +121,11 @@ inEngines(["chromium", "firefox", "webkit"], (site, engine) => {
       }
       // None of it entered the page as markup or script.
       const entered = await page.evaluate(() => ({
-        hacked: typeof window.hacked, elements: document.querySelectorAll("img, script:not([src]), b").length,
-        scripts: [...document.scripts].map((s) => new URL(s.src).pathname),
+        hacked: typeof window.hacked, elements: document.querySelectorAll("img, b").length,
+        scripts: [...document.scripts].map((s) => s.src ? new URL(s.src).pathname : `inline in ${s.parentElement.localName}`),
       }));
-      assert.deepEqual(entered, { hacked: "undefined", elements: 0, scripts: ["/page.js"] });
+      // The page's own script, in its head, and no other.
+      assert.deepEqual(entered, { hacked: "undefined", elements: 0, scripts: ["inline in head"] });
       assert.deepEqual(complaints, []);
     });
   }

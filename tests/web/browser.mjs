@@ -249,7 +249,13 @@ export async function resultsShown(page, expected) {
   return waitInPage(page, `the results ${expected.join(", ")}`, (ids, wanted) => {
     const shown = ids.map((id) => document.getElementById(id).value);
     return JSON.stringify(shown) === JSON.stringify(wanted) ? shown : false;
-  }, resultIds, expected);
+  }, resultIds, expected).catch(async (error) => {
+    // What the boxes show instead, and the page's errors where the driver keeps them (webkit.mjs).
+    const seen = await page.evaluate((ids) => ({ boxes: ids.map((id) => document.getElementById(id).value),
+                                                 errors: window.pageErrors }), resultIds).catch(() => ({}));
+    throw new Error(`${error.message}; the results' boxes hold ${JSON.stringify(seen.boxes)}` +
+                    (seen.errors ? `, the page's errors: ${JSON.stringify(seen.errors)}` : ""));
+  });
 }
 
 /// The boxes' texts, inputs then results.

@@ -8,18 +8,15 @@ import { accessibleNodes, boxTexts, calculationReady, pressCalculate, resultsSho
 import { gate } from "./gate.mjs";
 import { inEngines } from "./site_fixture.mjs";
 
-// Each way the page can be without its scripts: the form must still be there and take keys.
-// `refused`: the files asked for of what is blocked: the page asks for the module's two files
-// as it opens, whether its script runs or not.
+// Each way the page can be without its scripts (its own is inside it; the module is two files):
+// the form must still be there and take keys. `refused`: the files asked for of what is
+// blocked: the page asks for the module's two files as it opens, whether its script runs or not.
 const withoutScripts = [
   // Firefox runs WebDriver BiDi's scripts as the page's, which the preference stops.
   { name: "JavaScript turned off", options: { javaScript: false }, blocked: [], refused: [],
     engines: ["chromium", "webkit"] },
   { name: "the calculation's module blocked", options: {},
     blocked: ["torvelin.js", "torvelin.wasm"], refused: ["torvelin.js", "torvelin.wasm"] },
-  { name: "every script blocked", options: {},
-    blocked: ["page.js", "torvelin.js", "torvelin.wasm"],
-    refused: ["page.js", "torvelin.js", "torvelin.wasm"] },
 ];
 const kEngines = ["chromium", "firefox", "webkit"];
 inEngines(kEngines, (site, engine) => {
@@ -55,7 +52,7 @@ inEngines(kEngines, (site, engine) => {
         await typeInto(page, "Text6", "abc"); // a result's box takes keys too, as the window's does
         assert.deepEqual(await boxTexts(page), ["60", "1", "370", "4", "1000", "abc", "", ""]);
         assert.equal(await page.evaluate(() => document.documentElement.dataset.calculation), undefined);
-        if (blocked.includes("torvelin.js") && !blocked.includes("page.js")) {
+        if (blocked.includes("torvelin.js")) {
           // The page's script tells why nothing calculates.
           const status = await waitInPage(page, "the status to tell of the failed load", () => {
             const element = document.getElementById("status");

@@ -1,4 +1,4 @@
-// The served page with its style sheet inside it, as the Nu Html Checker (npm's vnu-jar, run by
+// The served page with its style sheet and its script inside it, as the Nu Html Checker (npm's vnu-jar, run by
 // Debian's Java) judges them: no error, no warning. The dialog's heading, say, is never empty.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -34,39 +34,36 @@ async function saved(file) {
   return text;
 }
 
-// The checker refuses addresses of the loopback, so it reads saved files, which have no origin:
-// it then takes the page's own files, which its policy allows as 'self', for files of another
-// origin that the policy blocks. That warning, about a file of the page's own, alone is set aside.
-const aboutOwnFile = (files) => (message) =>
-  message.type === "info" && message.subType === "warning" &&
-  /^Resource violates Content Security Policy \(meta tag\): external script “([^”]+)” blocked by “script-src” directive\.$/
-    .test(message.message) && files.includes(message.message.match(/“([^”]+)”/)[1]);
-
-// The checker matches no hash against a style sheet's text, and warns of the page's own as if the
-// policy named none; that warning alone is set aside, where the policy names the sheet's hash
-// (served.test.mjs sees the browser take the sheet, and refuse another).
-const aboutOwnStyle = (html) => {
-  const sheet = html.match(/<style>([^<]*)<\/style>/)[1];
-  const source = `'sha256-${createHash("sha256").update(sheet).digest("base64")}'`;
-  const named = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1].split("; ")
-    .includes(`style-src ${source}`);
-  return (message) => named && message.type === "info" && message.subType === "warning" &&
-    /^Inline style violates Content Security Policy \(meta tag\): blocked by “style-src” directive/.test(message.message);
+// The checker matches no hash against an element's text, and warns of the page's own style sheet
+// and script as if the policy named none; that warning alone is set aside, for each kind whose
+// hash the policy names (served.test.mjs sees the browser take the page's own, and refuse
+// another).
+const aboutOwnInline = (html) => {
+  const directives = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1].split("; ");
+  const named = (start, end, directive) => {
+    const text = html.split(start)[1].split(end)[0];
+    const source = `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
+    return directives.some((said) => said.startsWith(`${directive} `) && said.split(" ").includes(source));
+  };
+  const allowed = { style: named("<style>", "</style>", "style-src"),
+                    script: named('<script type="module">', "</script>", "script-src") };
+  return (message) => message.type === "info" && message.subType === "warning" &&
+    [["style", "style-src"], ["script", "script-src"]].some(([kind, directive]) => allowed[kind] &&
+      message.message.startsWith(`Inline ${kind} violates Content Security Policy (meta tag): blocked by “${directive}” directive`));
 };
 
 test("the Nu Html Checker finds nothing in the served page and its style sheet", async () => {
   const html = await saved("index.html");
-  const scripts = [...html.matchAll(/<script type="module" src="([^"]+)">/g)].map((m) => m[1]);
-  assert.deepEqual(scripts, ["page.js"]);
-  // The style sheet is the page's own, which the checker reads with the HTML.
-  assert.doesNotMatch(html, /rel="stylesheet"/);
+  // The style sheet and the script are the page's own, which the checker reads with the HTML.
+  assert.doesNotMatch(html, /rel="stylesheet"|<script[^>]*\bsrc=/);
   assert.match(html, /<style>[^<]*#Form1[^<]*<\/style>/);
+  assert.match(html, /<script type="module">[^]*import\("\.\/torvelin\.js"\)[^]*<\/script>/);
   // The checker's report is its standard error, and its exit status 1 when it found anything.
   const { stderr } = await promisify(execFile)(process.env.JAVA ?? "java", ["-jar", vnuJar, "--format", "json",
                                                         "index.html"], { cwd: folder })
     .catch((failed) => failed);
   const { messages } = JSON.parse(stderr);
-  const found = messages.filter((message) => !aboutOwnFile(scripts)(message) && !aboutOwnStyle(html)(message))
+  const found = messages.filter((message) => !aboutOwnInline(html)(message))
     .map(({ url, lastLine, subType, type, message }) => `${path.basename(url)}:${lastLine}: ${subType ?? type}: ${message}`);
   assert.deepEqual(found, []);
 });

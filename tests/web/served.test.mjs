@@ -37,8 +37,7 @@ function get(file, acceptEncoding) {
 test("each file goes out as its precompressed sibling to a client that takes it, else as it is", async () => {
   const cases = [["gzip, deflate, br", "br", ".br"], ["gzip", "gzip", ".gz"], [undefined, undefined, ""],
                  ["identity", undefined, ""]];
-  for (const file of ["index.html", "page.js", "torvelin.js", "torvelin.wasm", "service-worker.js",
-                      "manifest.webmanifest"]) {
+  for (const file of ["index.html", "torvelin.js", "torvelin.wasm", "service-worker.js", "manifest.webmanifest"]) {
     for (const [encoding, expected, sibling] of cases) {
       const { status, headers, body } = await get(file, encoding);
       assert.equal(status, 200, file);
@@ -62,21 +61,24 @@ test("Chromium is sent the brotli siblings", async () => {
   });
   await page.goto(site.url);
   await calculationReady(page);
-  for (const file of ["/", "/page.js", "/torvelin.js", "/torvelin.wasm"])
+  for (const file of ["/", "/torvelin.js", "/torvelin.wasm"])
     assert.equal(encodings[file], "br", file);
 });
 
-// The page's one inline style sheet, and the policy's source that allows it alone.
-function inlineStyle(html) {
-  const sheets = [...html.matchAll(/<style>([^<]*)<\/style>/g)].map((match) => match[1]);
-  assert.equal(sheets.length, 1, "the page has one style sheet, inside it");
-  return { text: sheets[0], source: `'sha256-${createHash("sha256").update(sheets[0]).digest("base64")}'` };
+// The page's one element of a kind with its text inside it (its style sheet, its script), and
+// the policy's source that allows it alone.
+function inlineElement(html, start, end) {
+  const texts = html.split(start).slice(1).map((after) => after.split(end)[0]);
+  assert.equal(texts.length, 1, `the page has one ${start}, with its text inside it`);
+  return { element: `${start}${texts[0]}${end}`,
+           source: `'sha256-${createHash("sha256").update(texts[0]).digest("base64")}'` };
 }
 
 test("every visit checks each file with the server; the headers guard the page", async () => {
   const html = readFileSync(path.join(siteFolder, "index.html"), "utf8");
-  const style = inlineStyle(html);
-  for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "page.js", "COPYING.txt",
+  const style = inlineElement(html, "<style>", "</style>");
+  const script = inlineElement(html, '<script type="module">', "</script>");
+  for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "torvelin.js", "COPYING.txt",
                       "no-such-file"]) {
     const { headers, status } = await get(file, "br");
     if (status === 200) {
@@ -89,8 +91,10 @@ test("every visit checks each file with the server; the headers guard the page",
     assert.match(headers["permissions-policy"], /camera=\(\).*microphone=\(\).*geolocation=\(\)/, file);
     const policy = headers["content-security-policy"];
     assert.match(policy, /(^|; )default-src 'self'(;|$)/, file);
-    assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/, file);
-    // The page's style sheet by its hash, and no other: neither a file nor anything inline.
+    // The page's own script and style sheet by their hashes, and nothing else inline; no style
+    // sheet from a file.
+    assert.ok(policy.split("; ").includes(`script-src 'self' ${script.source} 'wasm-unsafe-eval'`),
+              `${file}: ${policy}`);
     assert.ok(policy.split("; ").includes(`style-src ${style.source}`), `${file}: ${policy}`);
     assert.match(policy, /(^|; )object-src 'none'(;|$)/, file);
     assert.match(policy, /(^|; )frame-ancestors 'none'(;|$)/, file);
@@ -100,9 +104,9 @@ test("every visit checks each file with the server; the headers guard the page",
   const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
   assert.ok(meta, "no policy in the page");
   assert.equal(meta, (await get("", "br")).headers["content-security-policy"].replace("; frame-ancestors 'none'", ""));
-  // Nothing inline but the style sheet for the policy to allow: no script, no style attribute, no
-  // handler, no linked sheet.
-  assert.doesNotMatch(html.replace(`<style>${style.text}</style>`, ""),
+  // Nothing inline but the script and the style sheet for the policy to allow: no other script,
+  // no style attribute, no handler, no linked sheet.
+  assert.doesNotMatch(html.replace(style.element, "").replace(script.element, ""),
                       /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=|rel="stylesheet"/i);
   // The tarball is named by its release and kept for good.
   const tarball = sourceTarball();

@@ -72,6 +72,13 @@ const keyCodes = {
   Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Space: " ", Shift: "\uE008", Control: "\uE009",
   Delete: "\uE017", End: "\uE010", F1: "\uE031", NumpadDecimal: "\uE028",
 };
+// Kept in the page for a test that fails to say: the page's uncaught errors and rejections.
+const recordErrors = () => {
+  window.pageErrors = [];
+  addEventListener("error", (event) => window.pageErrors.push(String(event.error?.stack ?? event.message)));
+  addEventListener("unhandledrejection", (event) => window.pageErrors.push(String(event.reason?.stack ?? event.reason)));
+};
+
 const keyValue = (key) => keyCodes[key] ?? (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase() : key);
 
 // A function of the tests', run in the page with its arguments: its value (JSON), or its error
@@ -139,11 +146,16 @@ class WebKitPage {
 
   async goto(url) {
     await this.#send("POST", "/url", { url });
-    for (const [fn, args] of this.#newDocument) await this.evaluate(fn, ...args);
+    await this.#newDocumentOpened();
   }
 
   async reload() {
     await this.#send("POST", "/refresh", {});
+    await this.#newDocumentOpened();
+  }
+
+  async #newDocumentOpened() {
+    await this.evaluate(recordErrors);
     for (const [fn, args] of this.#newDocument) await this.evaluate(fn, ...args);
   }
 

@@ -1,6 +1,6 @@
-// The content security policy's source for an inline style sheet made of the files one after
-// the other, as the <style> element's text: 'sha256-…' of their bytes.
-// Usage: node style_hash.mjs FILE...
+// The content security policy's source for an element of the page (a <style> or a <script>)
+// whose text is the files one after the other: 'sha256-…' of their bytes.
+// Usage: node inline_source.mjs FILE...
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 
