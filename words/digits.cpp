@@ -1,5 +1,7 @@
 #include "words/digits.h"
 
+#include "calc/number_from_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -31,11 +33,14 @@ std::string Printed(const char* format, int precision, double value) {
 }
 
 // The fewest significant digits that read back as the value, in the printf format given, whose
-// precision counts them from `fewest` (%e counts those after the first, %g all of them).
+// precision counts them from `fewest` (%e counts those after the first, %g all of them). Read
+// back as a box reads them, with the calculation's own correctly rounded reader, so that the
+// module carries no strtod and the long-double arithmetic that musl's needs.
 std::string Shortest(const char* format, int fewest, double value) {
     for (int precision = fewest; precision < fewest + 16; ++precision) {
         std::string text = Printed(format, precision, value);
-        if (std::strtod(text.c_str(), nullptr) == value)
+        const calc::Checked<double> read = calc::TryNumberFromText(text);
+        if (!read.failed && read.value == value)
             return text;
     }
     return Printed(format, fewest + 16, value);
