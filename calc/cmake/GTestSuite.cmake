@@ -27,6 +27,13 @@ function(torvelin_gtest_suite name)
     else()
         target_link_libraries(${name} PRIVATE ${suite_LINK} GTest::gtest_main torvelin_warnings)
     endif()
+    # Emscripten compiles without exception support unless asked. GoogleTest for WebAssembly is
+    # built with it (scripts/web.sh), and so are its suites; the libraries they link are not, as
+    # the page's module links them: nothing on its path throws or catches.
+    if(EMSCRIPTEN)
+        target_compile_options(${name} PRIVATE -fexceptions)
+        target_link_options(${name} PRIVATE "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
+    endif()
     if(NOT suite_TEST)
         set(suite_TEST ${name})
     endif()

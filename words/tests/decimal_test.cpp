@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"below_one", 50 * 6.28 / 700, "0.448…"},
                     DecimalCase{"small", 50 * 6.28 / 32767, "0.00958…"},
                     DecimalCase{"negative", -1000.0 / 314, "-3.18…"}, DecimalCase{"zero", 0.0, "0"},
-                    DecimalCase{"huge", 1e300, "1e+300"}),
+                    DecimalCase{"huge", 1e300, "1e+300"},
+                    DecimalCase{"beyond_the_units", 123456789012345680.0,
+                                "1.2345678901234568e+17"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
