@@ -32,7 +32,7 @@ TEXTS
     # Tab from Text1 to Text2: the frame the focus draws, in the box's edge.
     cp "$shot" "$before"
     press Tab
-    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(twips_outset "$w" 360 1080 1215 495 2)" 5' ||
+    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(edge_region "$w" 360 1080 1215 495)" "$(edge_depth "$w")"' ||
         fail "$scheme: Tab drew no focus frame on Text2 within 30 s"
     focus_frame_pairs "$scheme" "Text2" "$w" 360 1080 1215 495 "$window_ground"
 
@@ -64,7 +64,7 @@ TEXTS
     capture
     cp "$shot" "$before"
     press Tab
-    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(twips_outset "$w" 360 3960 1695 615 2)" 5' ||
+    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(edge_region "$w" 360 3960 1695 615)" "$(edge_depth "$w")"' ||
         fail "$scheme: Tab drew no focus frame on the button within 30 s"
     focus_frame_pairs "$scheme" "the button" "$w" 360 3960 1695 615 "$window_ground"
     local message
@@ -90,7 +90,8 @@ TEXTS
         "$(ground_and_contrast "$shot" "$(twips_inset "$w" 4560 240 1455 615 4)")"
     printf '7%.0s' $(seq 4096) | xclip -selection clipboard -i >/dev/null 2>&1
     press shift+Tab ctrl+a ctrl+v Tab
-    wait_for 30 eval 'capture && stands_out "$(twips_inset "$w" 360 1800 1215 495 4)" 3' ||
+    # «370» leaves the box's right end empty, the long text fills it.
+    wait_for 30 eval 'capture && stands_out "$(right_square "$(twips_inset "$w" 360 1800 1215 495 4)")" 3' ||
         fail "$scheme: the long text did not show in Text3 within 30 s"
     pair_at_least 4.5 "$scheme" "the long text's picture" \
         "$(ground_and_contrast "$shot" "$(twips_inset "$w" 360 1800 1215 495 4)")"
@@ -172,12 +173,18 @@ edge_changes() { # before after region edge
         }' | LC_ALL=C sort -rn
 }
 changed_in_edge() { [[ -n $(edge_changes "$@") ]]; }
+# A control's edge, where its focus frame is drawn: from 2 pixels outside the control to 3 inside,
+# clear of a box's selected text, in pixels of the form at its default size, scaled with the
+# window WIDTH.
+edge_region() { twips_outset "$1" "$2" "$3" "$4" "$5" $(((2 * $1 + 324) / 648)); }
+edge_depth() { echo $(((5 * $1 + 324) / 648)); }
 
 # The focus frame's colour, the most frequent of those the focus drew in the control's edge,
 # against the window's ground and against the control's own ground within.
 focus_frame_pairs() { # scheme name width left top width height window-ground
     local frame inside
-    frame=$(edge_changes "$before" "$shot" "$(twips_outset "$3" "$4" "$5" "$6" "$7" 2)" 5 | head -n1 | cut -d' ' -f5)
+    frame=$(edge_changes "$before" "$shot" "$(edge_region "$3" "$4" "$5" "$6" "$7")" "$(edge_depth "$3")" |
+        head -n1 | cut -d' ' -f5)
     inside=$(ground_and_contrast "$shot" "$(twips_inset "$3" "$4" "$5" "$6" "$7" 4)" | cut -d' ' -f1)
     pair_at_least 3 "$1" "$2's focus frame #$frame against the window" "$(colour_ratio "$8" "$frame")"
     pair_at_least 3 "$1" "$2's focus frame #$frame against its ground" "$(colour_ratio "$inside" "$frame")"

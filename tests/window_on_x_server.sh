@@ -33,7 +33,9 @@ source "$here/window_colour_pairs.sh"
 fail() { echo "window_on_x_server: $*" >&2; exit 1; }
 work=$(mktemp -d)
 pid=
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# The screenshots the colours are measured on are kept where asked, whatever the outcome.
+keep_shots() { [[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "$work"/*.png "$TORVELIN_TEST_SHOTS/" 2>/dev/null || true; }
+trap 'kill $pid 2>/dev/null || true; keep_shots; rm -rf "$work"' EXIT
 
 if [[ $scheme != default ]]; then
     source "$root/scripts/lib/portal-session.sh"
@@ -71,4 +73,3 @@ else
     is_light || fail "the window opened with the ground #$(ground), not light"
 fi
 colour_pairs "$([[ $scheme == prefer-dark ]] && echo dark || echo light)${points:+, $points pt}"
-[[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "$work"/*.png "$TORVELIN_TEST_SHOTS/"
