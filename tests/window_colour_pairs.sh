@@ -10,12 +10,21 @@
 # with the focus in Text1, and leaves it with its example's inputs; fails through the caller's
 # fail. Screenshots go to $shot and beside it.
 colour_pairs() {
-    local scheme=$1 w before=${shot%.png}-before.png
+    local scheme=$1 before=${shot%.png}-before.png
+    local explained=${shot%.png}-explanation.png reported=${shot%.png}-message.png
     press() { xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true; xdotool key "$@"; }
     capture
+    local w window_ground
     w=$(width)
-    local window_ground
     window_ground=$(ground)
+    # Where the controls are, in pixels of this window: their text, and where a focus frame goes.
+    local text2 text3 rotor_speed text2_edge button_edge depth
+    text2=$(twips_inset "$w" 360 1080 1215 495 3)
+    text3=$(twips_inset "$w" 360 1800 1215 495 4)
+    rotor_speed=$(twips_inset "$w" 4560 240 1455 615 4)
+    text2_edge=$(edge_region "$w" 360 1080 1215 495)
+    button_edge=$(edge_region "$w" 360 3960 1695 615)
+    depth=$(edge_depth "$w")
 
     local left top cw ch pad name
     while read -r left top cw ch pad name; do
@@ -32,30 +41,27 @@ TEXTS
     # Tab from Text1 to Text2: the frame the focus draws, in the box's edge.
     cp "$shot" "$before"
     press Tab
-    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(edge_region "$w" 360 1080 1215 495)" "$(edge_depth "$w")"' ||
-        fail "$scheme: Tab drew no focus frame on Text2 within 30 s"
-    focus_frame_pairs "$scheme" "Text2" "$w" 360 1080 1215 495 "$window_ground"
+    wait_for 30 focus_drawn "$text2_edge" || fail "$scheme: Tab drew no focus frame on Text2 within 30 s"
+    focus_frame_pairs "$scheme" Text2 "$text2_edge" "$text2" "$window_ground"
 
     # «1,5» pole pairs are read as 1: the box's right end shows the mark, Shift+F1 explains it.
+    local mark box_ground
+    mark=$(right_square "$text2")
+    box_ground=$(ground_and_contrast "$shot" "$text2" | cut -d' ' -f1)
     press ctrl+a
     xdotool type '1,5'
-    local mark box_ground
-    mark=$(twips_inset "$w" 360 1080 1215 495 3)
-    mark=$(right_square "$mark")
-    box_ground=$(ground_and_contrast "$shot" "$(twips_inset "$w" 360 1080 1215 495 3)" | cut -d' ' -f1)
-    wait_for 30 eval 'capture && stands_out "$mark" 1.5' || fail "$scheme: no mark on Text2 after «1,5» within 30 s"
+    wait_for 30 shows "$mark" 1.5 || fail "$scheme: no mark on Text2 after «1,5» within 30 s"
     pair_at_least 3 "$scheme" "the mark of a box not read whole" \
         "$(ground_and_contrast_against "$shot" "$mark" "$box_ground")"
     local windows_before popup
     windows_before=$(root_children)
     press shift+F1
-    wait_for 30 eval 'popup=$(new_viewable_window "$windows_before") && [[ -n $popup ]]' ||
+    wait_for 30 eval 'popup=$(new_viewable_window "$windows_before")' ||
         fail "$scheme: Shift+F1 showed no explanation within 30 s"
-    local explained=${shot%.png}-explanation.png
-    wait_for 30 eval 'import -window "$popup" "$explained" 2>/dev/null && stands_out_in "$explained" "$(image_inset "$explained" 2)" 3' ||
+    wait_for 30 window_shows_text "$popup" "$explained" image_inset ||
         fail "$scheme: the explanation drew no text within 30 s"
     pair_at_least 4.5 "$scheme" "the explanation beside a box" \
-        "$(ground_and_contrast "$explained" "$(image_inset "$explained" 2)")"
+        "$(ground_and_contrast "$explained" "$(image_inset "$explained")")"
     press Escape
     wait_for 30 window_gone "$popup" || fail "$scheme: Escape left the explanation up"
 
@@ -64,16 +70,15 @@ TEXTS
     capture
     cp "$shot" "$before"
     press Tab
-    wait_for 30 eval 'capture && changed_in_edge "$before" "$shot" "$(edge_region "$w" 360 3960 1695 615)" "$(edge_depth "$w")"' ||
-        fail "$scheme: Tab drew no focus frame on the button within 30 s"
-    focus_frame_pairs "$scheme" "the button" "$w" 360 3960 1695 615 "$window_ground"
+    wait_for 30 focus_drawn "$button_edge" || fail "$scheme: Tab drew no focus frame on the button within 30 s"
+    focus_frame_pairs "$scheme" "the button" "$button_edge" \
+        "$(twips_inset "$w" 360 3960 1695 615 4)" "$window_ground"
     local message
-    windows_before=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null)
+    windows_before=$(titled_windows)
     press space
-    wait_for 30 eval 'message=$(xdotool search --onlyvisible --name "^Торвелин\.$" 2>/dev/null | grep -vxF "$windows_before" | head -n1) && [[ -n $message ]]' ||
+    wait_for 30 eval 'message=$(titled_windows | grep -vxF "$windows_before" | head -n1) && [[ -n $message ]]' ||
         fail "$scheme: no error message within 30 s"
-    local reported=${shot%.png}-message.png
-    wait_for 30 eval 'import -window "$message" "$reported" 2>/dev/null && stands_out_in "$reported" "$(message_text_region "$reported")" 3' ||
+    wait_for 30 window_shows_text "$message" "$reported" message_text_region ||
         fail "$scheme: the error message drew no text within 30 s"
     pair_at_least 4.5 "$scheme" "the error message" \
         "$(ground_and_contrast "$reported" "$(message_text_region "$reported")")"
@@ -84,18 +89,24 @@ TEXTS
     # One pole pair again: the results, and a long text in Text3, shown from its picture once
     # the focus has left it.
     press ctrl+a 1 Tab Tab space
-    wait_for 30 eval 'capture && stands_out "$(twips_inset "$w" 4560 240 1455 615 4)" 3' ||
-        fail "$scheme: no results within 30 s"
-    pair_at_least 4.5 "$scheme" "the rotor speed's box" \
-        "$(ground_and_contrast "$shot" "$(twips_inset "$w" 4560 240 1455 615 4)")"
+    wait_for 30 shows "$rotor_speed" 3 || fail "$scheme: no results within 30 s"
+    pair_at_least 4.5 "$scheme" "the rotor speed's box" "$(ground_and_contrast "$shot" "$rotor_speed")"
     printf '7%.0s' $(seq 4096) | xclip -selection clipboard -i >/dev/null 2>&1
     press shift+Tab ctrl+a ctrl+v Tab
     # «370» leaves the box's right end empty, the long text fills it.
-    wait_for 30 eval 'capture && stands_out "$(right_square "$(twips_inset "$w" 360 1800 1215 495 4)")" 3' ||
+    wait_for 30 shows "$(right_square "$text3")" 3 ||
         fail "$scheme: the long text did not show in Text3 within 30 s"
-    pair_at_least 4.5 "$scheme" "the long text's picture" \
-        "$(ground_and_contrast "$shot" "$(twips_inset "$w" 360 1800 1215 495 4)")"
+    pair_at_least 4.5 "$scheme" "the long text's picture" "$(ground_and_contrast "$shot" "$text3")"
 }
+
+# The conditions colour_pairs waits for, each on a new screenshot: the focus drew in an edge
+# (against $before), something in a region stands at a contrast, a window shows its text.
+focus_drawn() { capture && changed_in_edge "$before" "$shot" "$1" "$depth"; }
+shows() { capture && stands_out "$1" "$2"; }
+window_shows_text() { # window image region-function
+    import -window "$1" "$2" 2>/dev/null && stands_out_in "$2" "$("$3" "$2")" 3
+}
+titled_windows() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null || true; }
 
 # pair_at_least MINIMUM SCHEME WHAT "GROUND LUMINANCE CONTRAST": tells the figure, fails below.
 pair_at_least() {
@@ -118,10 +129,11 @@ right_square() {
     IFS='x+' read -r w h x y <<<"$1"
     printf '%dx%d+%d+%d' "$h" "$h" $((x + w - h)) "$y"
 }
-image_inset() { # image pad
+# An image less 2 pixels at each side: a popup's text, clear of its frame.
+image_inset() {
     local w h
     read -r w h < <(identify -format '%w %h' "$1")
-    printf '%dx%d+%d+%d' $((w - 2 * $2)) $((h - 2 * $2)) "$2" "$2"
+    printf '%dx%d+2+2' $((w - 4)) $((h - 4))
 }
 # A message box's text: right of its icon, above its button.
 message_text_region() {
@@ -179,15 +191,15 @@ changed_in_edge() { [[ -n $(edge_changes "$@") ]]; }
 edge_region() { twips_outset "$1" "$2" "$3" "$4" "$5" $(((2 * $1 + 324) / 648)); }
 edge_depth() { echo $(((5 * $1 + 324) / 648)); }
 
-# The focus frame's colour, the most frequent of those the focus drew in the control's edge,
-# against the window's ground and against the control's own ground within.
-focus_frame_pairs() { # scheme name width left top width height window-ground
+# The focus frame's colour, the most frequent of those the focus drew in the control's EDGE,
+# against the window's ground and against the control's own ground, in its INSIDE.
+focus_frame_pairs() { # scheme name edge inside window-ground
     local frame inside
-    frame=$(edge_changes "$before" "$shot" "$(edge_region "$3" "$4" "$5" "$6" "$7")" "$(edge_depth "$3")" |
-        head -n1 | cut -d' ' -f5)
-    inside=$(ground_and_contrast "$shot" "$(twips_inset "$3" "$4" "$5" "$6" "$7" 4)" | cut -d' ' -f1)
-    pair_at_least 3 "$1" "$2's focus frame #$frame against the window" "$(colour_ratio "$8" "$frame")"
-    pair_at_least 3 "$1" "$2's focus frame #$frame against its ground" "$(colour_ratio "$inside" "$frame")"
+    frame=$(edge_changes "$before" "$shot" "$3" "$depth" | head -n1 | cut -d' ' -f5)
+    inside=$(ground_and_contrast "$shot" "$4" | cut -d' ' -f1)
+    pair_at_least 3 "$1" "$2's focus frame #$frame against the window" "$(colour_ratio "$5" "$frame")"
+    pair_at_least 3 "$1" "$2's focus frame #$frame against its ground" \
+        "$(colour_ratio "$inside" "$frame")"
 }
 # colour_ratio GROUND COLOUR (RRGGBB): "GROUND LUMINANCE CONTRAST", as ground_and_contrast says.
 colour_ratio() {
