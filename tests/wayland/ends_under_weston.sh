@@ -35,7 +35,10 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime WESTON_REMOTE_DIR=$runtime WAYLAND_DISPLAY=torvelin-test
 # Drawn with pixman, so that there are pixels to take; --debug lets weston-screenshooter take them.
-weston --no-config --backend=headless-backend.so --use-pixman --debug --width=1280 --height=1024 \
+# A configuration of the test's own: the shell's fade at start would dim the first screenshots.
+printf '[shell]\nstartup-animation=none\nanimation=none\n' >"$runtime/weston.ini"
+weston --config="$runtime/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+    --width=1280 --height=1024 \
     --socket="$WAYLAND_DISPLAY" --idle-time=0 --modules="$module" >"$runtime/weston.log" 2>&1 &
 weston=$!
 bus=
@@ -99,11 +102,9 @@ window_shot() {
 QT_QPA_PLATFORM=wayland "$program" >"$runtime/program.log" 2>&1 &
 pid=$!
 wait_for 20 toplevels_are 1 || fail "the window did not appear: $(cat "$runtime/program.log")"
-# As screen_contrast.sh's drawn, on the compositor's screenshot in place of an X window's, and
-# once two screenshots in a row agree: the shell fades a new window in.
+# As screen_contrast.sh's drawn, on the compositor's screenshot in place of an X window's.
 captions_drawn() {
-    [[ -f $shot ]] && cp "$shot" "$runtime/last.png"
-    window_shot && [[ -f $runtime/last.png ]] && cmp -s "$shot" "$runtime/last.png" &&
+    window_shot &&
         (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}')))
 }
 wait_for 30 captions_drawn || fail "no screenshot showed the window's captions within 30 s"
