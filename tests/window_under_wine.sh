@@ -4,18 +4,43 @@
 # the keyboard dismisses; the window then keeps the inputs as typed, with the focus in the box to
 # correct, and calculates again; Alt+F4 ends the program with exit code 0. The texts are read
 # through the clipboard, which wine shares with the X server.
+# Then, worked from the keyboard again, every colour pair the window draws of its own stands at
+# WCAG 2.2's minimums (tests/window_colour_pairs.sh). The environment sets the desktop:
+#   TORVELIN_TEST_APP_MODE=dark   Windows' dark app mode (AppsUseLightTheme 0): the window opens dark
+#   TORVELIN_TEST_SCALE=PERCENT   the screen's scale (the prefix's DPI), 100 unless set
+# Either changes the wine prefix while it runs, which then runs alone. TORVELIN_TEST_SHOTS=DIR
+# keeps the screenshots the colours were measured on there.
 # Runs inside scripts/lib/wine-session.sh (X server, window manager, wine ready).
 # Usage: window_under_wine.sh TORVELIN_EXE
 set -euo pipefail
 exe=$1
 title_pattern='^Торвелин\.$'
+app_mode=${TORVELIN_TEST_APP_MODE:-light}
+scale=${TORVELIN_TEST_SCALE:-100}
 
 fail() {
     echo "window_under_wine: $*" >&2
     exit 1
 }
 
-source "$(dirname "$0")/../scripts/lib/wait-for.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/lib/wait-for.sh"
+source "$here/screen_contrast.sh"
+source "$here/window_colour_pairs.sh"
+
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+restore_prefix() {
+    [[ $app_mode == light ]] || wine reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1 || true
+    ((scale == 100)) || set_dpi 96
+}
+program=
+shot=$(mktemp --suffix=.png)
+# The screenshots the colours are measured on are kept where asked, whatever the outcome.
+keep_shots() { [[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "${shot%.png}"*.png "$TORVELIN_TEST_SHOTS/"; }
+trap 'kill $program 2>/dev/null || true; restore_prefix; keep_shots; rm -f "${shot%.png}"*' EXIT
+[[ $app_mode == light ]] || wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+((scale == 100)) || set_dpi $((96 * scale / 100))
 
 windows_titled() { xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null || true; }
 window_count_is() { (($(windows_titled | wc -l) == $1)); }
@@ -49,17 +74,33 @@ expect_focused_text() { # expected what
     echo "window_under_wine: $2 reads '$text'"
 }
 
-wine "$exe" &
-program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+# Starts the program, until its window is active; sets program and window.
+start() {
+    wine "$exe" &
+    program=$!
+    wait_for 60 window_count_is 1 || fail "no window titled «Торвелин.» appeared"
+    window=$(windows_titled)
+    xdotool windowactivate "$window"
+    wait_for 30 active_is "$window" || fail "the window did not become active within 30 s"
+}
+# Alt+F4 ends the program with exit code 0.
+close() {
+    xdotool windowactivate "$window"
+    wait_for 30 active_is "$window" || fail "the window did not become active within 30 s"
+    xdotool key alt+F4
+    local status=0
+    wait "$program" || status=$?
+    program=
+    [[ $status == 0 ]] || fail "the program ended with exit code $status"
+    echo "window_under_wine: Alt+F4 closed the window, exit code 0"
+}
 
-wait_for 60 window_count_is 1 || fail "no window titled «Торвелин.» appeared"
-window=$(windows_titled)
+start
+# The form's 648 × 462 pixels, scaled with the screen.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+expected=$(((648 * scale + 50) / 100))x$(((462 * scale + 50) / 100))
 echo "window_under_wine: window $window, client area ${WIDTH}x${HEIGHT}"
-[[ ${WIDTH}x${HEIGHT} == 648x462 ]] || fail "client area is ${WIDTH}x${HEIGHT}, expected 648x462"
-xdotool windowactivate "$window"
-wait_for 30 active_is "$window" || fail "the window did not become active within 30 s"
+[[ ${WIDTH}x${HEIGHT} == "$expected" ]] || fail "client area is ${WIDTH}x${HEIGHT}, expected $expected"
 
 # The focus starts in Text1; the tab order is Text1 to Text3, the button, Text4 to Text8.
 xdotool key Tab Tab Tab space Tab Tab Tab
@@ -87,9 +128,14 @@ expect_focused_text 0 "Text2 (pole pairs) after the message"
 xdotool key ctrl+a 1 Tab Tab space Tab Tab Tab
 expect_focused_text 314 "Text6 (angular speed) once corrected"
 
-xdotool key alt+F4
-status=0
-wait "$program" || status=$?
-trap - EXIT
-[[ $status == 0 ]] || fail "the program ended with exit code $status"
-echo "window_under_wine: Alt+F4 closed the window, exit code 0"
+close
+
+start
+wait_for 30 drawn || fail "the window did not draw its captions within 30 s"
+if [[ $app_mode == dark ]]; then
+    is_dark || fail "in the dark app mode the window opened with the ground #$(ground), not dark"
+else
+    is_light || fail "the window opened with the ground #$(ground), not light"
+fi
+colour_pairs "$app_mode, $scale %"
+close

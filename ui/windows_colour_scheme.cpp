@@ -1,5 +1,6 @@
 // The desktop's colour scheme on Windows: the app mode of Settings' colours, which Windows keeps
 // in the user's registry, unless high contrast is on, whose system colours then stand.
+#include "app_mode.h"
 #include "colour_scheme.h"
 #include "dark_palette.h"
 
@@ -32,7 +33,8 @@ ColourScheme SchemeOf(HKEY personalize) {
     DWORD size = sizeof light;
     const bool read = RegGetValueW(personalize, nullptr, L"AppsUseLightTheme", RRF_RT_REG_DWORD,
                                    nullptr, &light, &size) == ERROR_SUCCESS;
-    return read && light == 0 && !HighContrast() ? ColourScheme::Dark : ColourScheme::Light;
+    return SchemeOfAppMode(read ? std::optional<unsigned long>(light) : std::nullopt,
+                           HighContrast());
 }
 
 class WindowsColourScheme : public DesktopColourScheme {

@@ -49,24 +49,37 @@ set_colour_scheme() {
     }
 }
 
-# On the new bus: the GTK backend first, then the portal, which looks for its backends as it
-# starts; both waited for until the portal answers.
+# start_portal LOG: on the session bus, the GTK backend first, then the portal, which looks for
+# its backends as it starts; both waited for until the portal answers, their output in LOG. Sets
+# portal_pids; on failure says why and leaves nothing running.
+start_portal() {
+    /usr/libexec/xdg-desktop-portal-gtk >>"$1" 2>&1 &
+    portal_pids=($!)
+    /usr/libexec/xdg-desktop-portal >>"$1" 2>&1 &
+    portal_pids+=($!)
+    local status=0
+    wait_while_running "${portal_pids[1]}" 60 portal_says 0 || status=$?
+    ((status == 0)) && return 0
+    tell_failed_wait "$status" "$(basename "$0"): xdg-desktop-portal did not start" \
+        "$(basename "$0"): the portal did not answer Settings.Read within 60 s" "$1"
+    stop_portal
+    return 1
+}
+stop_portal() {
+    kill "${portal_pids[@]}" 2>/dev/null || true
+    wait "${portal_pids[@]}" 2>/dev/null || true
+    portal_pids=()
+}
+
 run_on_bus() {
-    local log pids=() status=0
+    local log status=0
     log=$(mktemp)
-    /usr/libexec/xdg-desktop-portal-gtk >>"$log" 2>&1 &
-    pids+=($!)
-    /usr/libexec/xdg-desktop-portal >>"$log" 2>&1 &
-    pids+=($!)
-    wait_while_running "${pids[1]}" 60 portal_says 0 || status=$?
-    if ((status != 0)); then
-        tell_failed_wait "$status" "$(basename "$0"): xdg-desktop-portal did not start" \
-            "$(basename "$0"): the portal did not answer Settings.Read within 60 s" "$log"
-    else
+    if start_portal "$log"; then
         ("$@") || status=$?
+        stop_portal
+    else
+        status=1
     fi
-    kill "${pids[@]}" 2>/dev/null || true
-    wait "${pids[@]}" 2>/dev/null || true
     rm -f "$log"
     return "$status"
 }

@@ -23,7 +23,9 @@
 #                       it says for the move, with a space between utterances (in a web
 #                       page what the focus enters comes first: "main content form ...")
 # REGEX is an extended regular expression. ORCA_SPEAKS_LOGS=DIR keeps Orca's whole debug log of
-# each scenario there, as NAME.log.
+# each scenario there, as NAME.log. ORCA_SPEAKS_COLOUR_SCHEME=prefer-dark runs each session with
+# GNOME's settings portal asking for dark (scripts/lib/portal-session.sh), and the window step
+# then waits until the window is dark as well; the scenarios expect what they expect in light.
 set -euo pipefail
 
 time_limit=90 # seconds, for each scenario's whole session
@@ -134,6 +136,9 @@ mkdir -p "$work"/{home,config,data,cache,runtime}
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime XAUTHORITY=$work/home/.Xauthority
+colour_scheme=${ORCA_SPEAKS_COLOUR_SCHEME:-}
+# The portal reads GNOME's settings from dconf, which the bus starts with its own environment.
+[[ -z $colour_scheme ]] || export GSETTINGS_BACKEND=dconf XDG_CURRENT_DESKTOP=GNOME
 # Orca's messages and role names in English, whatever the user's language.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
@@ -189,6 +194,14 @@ export DBUS_SESSION_BUS_ADDRESS
 
 start_window_manager || fail "openbox did not start"
 started "$wm_pid" openbox
+
+if [[ -n $colour_scheme ]]; then
+    source "$here/../../scripts/lib/portal-session.sh"
+    source "$here/../screen_contrast.sh"
+    start_portal "$work/portal.log" || fail "the settings portal did not start"
+    for pid in "${portal_pids[@]}"; do started "$pid" "the settings portal"; done
+    set_colour_scheme "$colour_scheme" || fail "the portal did not take color-scheme $colour_scheme"
+fi
 
 read -r shebang <"$(command -v orca)"
 read -r -a interpreter <<<"${shebang#\#!}"
@@ -266,6 +279,13 @@ window() {
     wait_for "$step_limit" window_active "$1" ||
         fail "Orca did not report the window «$1» active within $step_limit s"
     mark=${found%%$'\t'*}
+    if [[ $colour_scheme == prefer-dark ]]; then
+        window=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" | head -n1) shot=$work/window.png
+        wait_for "$step_limit" eval 'capture && is_dark' ||
+            fail "the window «$1» is not dark within $step_limit s: its ground is #$(ground)"
+        echo "ok  window «$1», dark: ground #$(ground)"
+        return
+    fi
     echo "ok  window «$1»"
 }
 

@@ -3,12 +3,20 @@
 # a window (xdg_toplevel.close), it ends every time, with exit code 0 — CLOSES times straight
 # after start, and CLOSES times after an error message that was shown and dismissed.
 # A run that Qt 6.4's Wayland client aborts (below) is counted apart: a few are allowed.
+# Before the closes, the window's captions and boxes stand at 4.5:1 against their ground on a
+# screenshot of the compositor's output (weston-screenshooter), which TORVELIN_TEST_SHOTS=DIR
+# keeps there. TORVELIN_TEST_COLOUR_SCHEME=prefer-dark runs it all with GNOME's settings portal
+# asking for dark, on a session bus of the test's own, its GTK backend on the compositor: the
+# window opens dark.
 # Usage: ends_under_weston.sh WESTON_REMOTE_MODULE PROGRAM [CLOSES]
 set -euo pipefail
 module=$1
 program=$2
 closes=${3:-100}
-source "$(dirname "$0")/../../scripts/lib/wait-for.sh"
+scheme=${TORVELIN_TEST_COLOUR_SCHEME:-default}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/wait-for.sh"
+source "$here/../screen_contrast.sh"
 
 fail() { echo "ends_under_weston: $*" >&2; exit 1; }
 
@@ -26,11 +34,22 @@ qt_aborts_allowed=$((2 * closes / 100))
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime WESTON_REMOTE_DIR=$runtime WAYLAND_DISPLAY=torvelin-test
-weston --no-config --backend=headless-backend.so \
+# Drawn with pixman, so that there are pixels to take; --debug lets weston-screenshooter take them.
+# A configuration of the test's own: the shell's fade at start would dim the first screenshots.
+printf '[shell]\nstartup-animation=none\nanimation=none\n' >"$runtime/weston.ini"
+weston --config="$runtime/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+    --width=1280 --height=1024 \
     --socket="$WAYLAND_DISPLAY" --idle-time=0 --modules="$module" >"$runtime/weston.log" 2>&1 &
 weston=$!
+bus=
 cleanup() {
     kill "${pid:-}" 2>/dev/null || true
+    if [[ -n $bus ]]; then
+        stop_portal
+        kill "$bus" 2>/dev/null || true
+        # The document portal, which the portal starts, unmounts its folder as it ends.
+        wait_for 30 not_mounted "$runtime/doc" || true
+    fi
     kill "$weston" 2>/dev/null || true
     wait "$weston" 2>/dev/null || true
     rm -rf "$runtime"
@@ -47,6 +66,71 @@ remote() {
     read -r _ toplevels <"$runtime/reply"
 }
 toplevels_are() { remote count; ((toplevels == $1)); }
+
+if [[ $scheme != default ]]; then
+    source "$here/../../scripts/lib/portal-session.sh"
+    # GNOME's settings in dconf, kept in the runtime folder, which is made before the bus.
+    export XDG_CONFIG_HOME=$runtime/config XDG_CACHE_HOME=$runtime/cache XDG_DATA_HOME=$runtime/data
+    export GSETTINGS_BACKEND=dconf XDG_CURRENT_DESKTOP=GNOME GDK_BACKEND=wayland
+    unset DISPLAY
+    mkfifo "$runtime/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" >"$runtime/bus.log" 2>&1 &
+    bus=$!
+    read -r -t 60 DBUS_SESSION_BUS_ADDRESS <"$runtime/bus" || fail "the session bus did not start: $(<"$runtime/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS
+    start_portal "$runtime/portal.log" || fail "the settings portal did not start"
+    set_colour_scheme "$scheme" || fail "the portal did not take color-scheme $scheme"
+fi
+
+# The window's client area on a screenshot of the output: the ground colour's extent, less the
+# frame that Qt's Wayland client draws about it (its bradient decoration: 3 pixels, 30 above).
+mkdir "$runtime/shots"
+shot=$runtime/window.png
+window_shot() {
+    rm -f "$runtime/shots"/*.png
+    (cd "$runtime/shots" && timeout 20 weston-screenshooter >/dev/null 2>&1) || return 1
+    local output ground w h x y
+    output=$(echo "$runtime/shots"/*.png)
+    [[ -f $output ]] || return 1
+    # Below weston's panel, whose dark greys a dark window shares.
+    convert "$output" -crop 1280x984+0+40 +repage "$runtime/below_panel.png"
+    ground=$(ground_and_contrast "$runtime/below_panel.png" | cut -d' ' -f1)
+    IFS='x+' read -r w h x y < <(convert "$runtime/below_panel.png" -fill black +opaque "#$ground" \
+        -fill white -opaque "#$ground" -format %@ info:-)
+    convert "$runtime/below_panel.png" -crop "$((w - 6))x$((h - 33))+$((x + 3))+$((y + 30))" +repage "$shot"
+}
+QT_QPA_PLATFORM=wayland "$program" >"$runtime/program.log" 2>&1 &
+pid=$!
+wait_for 20 toplevels_are 1 || fail "the window did not appear: $(cat "$runtime/program.log")"
+# As screen_contrast.sh's drawn, on the compositor's screenshot in place of an X window's.
+captions_drawn() {
+    window_shot &&
+        (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}')))
+}
+wait_for 30 captions_drawn || fail "no screenshot showed the window's captions within 30 s"
+if [[ $scheme == prefer-dark ]]; then
+    is_dark || fail "with prefer-dark the window opened with the ground #$(ground), not dark"
+else
+    is_light || fail "the window opened with the ground #$(ground), not light"
+fi
+[[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "$shot" "$TORVELIN_TEST_SHOTS/wayland-$scheme.png"
+while read -r left top cw ch pad name; do
+    region=$(twips_region "$(width)" "$left" "$top" "$cw" "$ch")
+    IFS='x+' read -r rw rh rx ry <<<"$region"
+    region=$((rw - 2 * pad))x$((rh - 2 * pad))+$((rx + pad))+$((ry + pad))
+    measure=$(ground_and_contrast "$shot" "$region")
+    echo "ends_under_weston: $scheme: $name: ground #${measure%% *}, contrast ${measure##* }:1"
+    LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' ||
+        fail "$scheme: $name stands at ${measure##* }:1 against its ground, below 4.5:1"
+done <<'REGIONS'
+1680 360 1335 375 0 «Частота тока.»
+6120 240 2055 615 0 «Угловая скорость ротора.»
+360 360 1215 495 4 the frequency's box
+360 3240 1215 495 4 the power's box
+REGIONS
+close_until_gone() { remote close; ((toplevels == 0)) && ended "$pid"; }
+wait_for 10 close_until_gone || fail "the screenshot's window did not close"
+wait "$pid" || true
 
 # evdev key codes
 tab=15 leftctrl=29 key_a=30 key_0=11 space=57 enter=28

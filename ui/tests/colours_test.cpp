@@ -1,6 +1,7 @@
 // Everything the window draws of its own reads in the light colours and in the desktop's dark
 // ones: texts at 4.5:1 at least against their ground, the warning mark and the focus frames at
 // 3:1 (WCAG 2.2's minimums), measured on pictures of the window as the style draws it.
+#include "app_mode.h"
 #include "colour_scheme.h"
 #include "contrast.h"
 #include "form1_fixture.h"
@@ -25,6 +26,8 @@ class ColoursTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
+    void windowsAppMode_data();
+    void windowsAppMode();
     void captionsAndBoxes_data() { Schemes(); }
     void captionsAndBoxes();
     void focusFrames_data() { Schemes(); }
@@ -75,6 +78,30 @@ private:
         return contrast::GreatestAgainst(picture, region, contrast::Ground(picture, region));
     }
 };
+
+// Windows' dark app mode gives the dark palette, unless high contrast is on, whose own colours
+// the window then keeps.
+void ColoursTest::windowsAppMode_data() {
+    QTest::addColumn<std::optional<unsigned long>>("appsUseLightTheme");
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<ui::ColourScheme>("scheme");
+    const std::optional<unsigned long> unset;
+    QTest::newRow("dark") << std::optional(0UL) << false << ui::ColourScheme::Dark;
+    QTest::newRow("light") << std::optional(1UL) << false << ui::ColourScheme::Light;
+    QTest::newRow("not set") << unset << false << ui::ColourScheme::Light;
+    QTest::newRow("dark under high contrast")
+        << std::optional(0UL) << true << ui::ColourScheme::Light;
+    QTest::newRow("light under high contrast")
+        << std::optional(1UL) << true << ui::ColourScheme::Light;
+    QTest::newRow("not set under high contrast") << unset << true << ui::ColourScheme::Light;
+}
+
+void ColoursTest::windowsAppMode() {
+    QFETCH(std::optional<unsigned long>, appsUseLightTheme);
+    QFETCH(bool, highContrast);
+    QFETCH(ui::ColourScheme, scheme);
+    QCOMPARE(ui::SchemeOfAppMode(appsUseLightTheme, highContrast), scheme);
+}
 
 void ColoursTest::captionsAndBoxes() {
     OpenIn();
