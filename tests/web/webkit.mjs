@@ -115,11 +115,11 @@ class WebKitPage {
     };
   }
 
-  async #send(method, route, body, patienceMs = kDeadline + 20000) {
+  async #send(method, route, body) {
     // Any command answered within the tests' deadline and its scripts' time, or failed so.
     const response = await fetch(`${this.#base}${route}`, {
       method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
-      signal: AbortSignal.timeout(patienceMs) }).catch((error) => {
+      signal: AbortSignal.timeout(kDeadline + 20000) }).catch((error) => {
       throw new Error(`WebKitWebDriver ${method} ${route}: no answer (${error.message})`);
     });
     const { value } = await response.json();
@@ -155,7 +155,6 @@ class WebKitPage {
   }
 
   async #newDocumentOpened() {
-    await this.#answering();
     await this.evaluate(recordErrors);
     for (const [fn, args] of this.#newDocument) await this.evaluate(fn, ...args);
   }
@@ -169,22 +168,6 @@ class WebKitPage {
   /// fn in the page with args, or as puppeteer has it, a string evaluated as an expression.
   async evaluate(fn, ...args) {
     return this.#run(typeof fn === "string" ? `() => (${fn})` : fn, args);
-  }
-
-  /// Until the new document answers a script. Now and then (about one page in several hundred,
-  /// more on a loaded machine) WebKitGTK's automation never answers the first script sent after
-  /// a navigation, nor ever times it out: a script that does nothing is sent until one is answered.
-  async #answering() {
-    const patienceMs = 15000;
-    for (let tries = 1; ; ++tries) {
-      try {
-        await this.#send("POST", "/execute/sync", { script: "return true;", args: [] }, patienceMs);
-        return;
-      } catch (error) {
-        if (!/no answer/.test(error.message) || tries * patienceMs >= kDeadline) throw error;
-        console.error(`webkit.mjs: the page answered no script in ${patienceMs / 1000} s; asking again`);
-      }
-    }
   }
 
   async #run(fn, args) {
