@@ -89,18 +89,29 @@ const asScript = (fn) => `const done = arguments[arguments.length - 1];
     (value) => done({ value: value === undefined ? null : value, undefined: value === undefined }),
     (error) => done({ error: String(error && error.stack || error) }));`;
 
+// Now and then (about one page load in 25 on two loaded cores, far fewer on an idle machine)
+// WebKitGTK's automation never answers the first script after a MiniBrowser's first navigation,
+// nor any later one, while its processes sit idle: a MiniBrowser that has not answered within
+// this time is replaced by a new one, before the test has done anything in it.
+const kFirstAnswerMs = 20000;
+
 class WebKitPage {
   #driver;
   #base;
   #newDocument = [];
   #browser;
   #closed;
+  #openSession;
+  #navigated = false;
+  #viewport;
 
-  constructor(browser, driver, base, closed) {
+  /// openSession(): a new MiniBrowser set up for the page, as { driver, base }.
+  constructor(browser, { driver, base }, closed, openSession) {
     this.#browser = browser;
     this.#driver = driver;
     this.#base = base;
     this.#closed = closed;
+    this.#openSession = openSession;
     // A key held (Shift, Control) is sent with each key pressed while it is, in one chord: the
     // driver's input state across commands once left a press waiting for ever under load.
     const held = [];
@@ -115,11 +126,11 @@ class WebKitPage {
     };
   }
 
-  async #send(method, route, body) {
+  async #send(method, route, body, patienceMs = kDeadline + 20000) {
     // Any command answered within the tests' deadline and its scripts' time, or failed so.
     const response = await fetch(`${this.#base}${route}`, {
       method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
-      signal: AbortSignal.timeout(kDeadline + 20000) }).catch((error) => {
+      signal: AbortSignal.timeout(patienceMs) }).catch((error) => {
       throw new Error(`WebKitWebDriver ${method} ${route}: no answer (${error.message})`);
     });
     const { value } = await response.json();
@@ -141,12 +152,38 @@ class WebKitPage {
   browserContext() { return { close: async () => {} }; }
 
   async setViewport({ width, height }) {
+    this.#viewport = { width, height };
     await this.#send("POST", "/window/rect", { width, height });
   }
 
   async goto(url) {
-    await this.#send("POST", "/url", { url });
+    if (!this.#navigated) {
+      this.#navigated = true;
+      if (!(await this.#firstPageAnswers(url))) {
+        console.error(`webkit.mjs: MiniBrowser answered nothing ${kFirstAnswerMs / 1000} s after opening ` +
+                      `${url}; opening it in a new MiniBrowser`);
+        await this.#send("DELETE", "", undefined, 5000).catch(() => {});
+        await this.#driver.stop();
+        ({ driver: this.#driver, base: this.#base } = await this.#openSession());
+        if (this.#viewport) await this.setViewport(this.#viewport);
+        await this.#send("POST", "/url", { url });
+      }
+    } else {
+      await this.#send("POST", "/url", { url });
+    }
     await this.#newDocumentOpened();
+  }
+
+  // Whether the MiniBrowser opens url and then answers a script in time.
+  async #firstPageAnswers(url) {
+    try {
+      await this.#send("POST", "/url", { url }, kFirstAnswerMs);
+      await this.#send("POST", "/execute/sync", { script: "return true;", args: [] }, kFirstAnswerMs);
+      return true;
+    } catch (error) {
+      if (/no answer/.test(error.message)) return false;
+      throw error;
+    }
   }
 
   async reload() {
@@ -226,21 +263,23 @@ export async function launchWebKit() {
       // MiniBrowser's font size is 16 px, which nothing changes; it has no forced colours.
       if ((fontSize && fontSize !== 16) || forcedColors)
         throw new Error("MiniBrowser sets no font size but 16 px, and no forced colours");
-      const port = await freePort();
       // Russian, as the page's users have their browsers.
       // Settings in memory: MiniBrowser's --dark-mode writes the desktop's colour scheme, which
       // would stay for the user and every later page.
       const env = { ...process.env, DISPLAY: x.display, LANG: "ru_RU.UTF-8", LANGUAGE: "ru",
                     GSETTINGS_BACKEND: "memory" };
-      const driver = child("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
-      const base = `http://127.0.0.1:${port}`;
-      const session = await waitForSession(base, driver, {
-        // Full screen leaves the page the whole window, which the test then sizes.
-        args: ["--automation", "--full-screen", ...(colorScheme === "dark" ? ["--dark-mode"] : []),
-               ...(javaScript ? [] : ["--enable-javascript=false"]),
-               ...(sansSerif ? [`--sans-serif-font-family=${sansSerif}`] : [])],
-      });
-      const page = new WebKitPage(browser, driver, `${base}/session/${session}`, (closed) => pages.delete(closed));
+      // Full screen leaves the page the whole window, which the test then sizes.
+      const args = ["--automation", "--full-screen", ...(colorScheme === "dark" ? ["--dark-mode"] : []),
+                    ...(javaScript ? [] : ["--enable-javascript=false"]),
+                    ...(sansSerif ? [`--sans-serif-font-family=${sansSerif}`] : [])];
+      const openSession = async () => {
+        const port = await freePort();
+        const driver = child("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
+        const base = `http://127.0.0.1:${port}`;
+        const session = await waitForSession(base, driver, { args });
+        return { driver, base: `${base}/session/${session}` };
+      };
+      const page = new WebKitPage(browser, await openSession(), (closed) => pages.delete(closed), openSession);
       pages.add(page);
       if (width && height) await page.setViewport({ width, height });
       return page;
