@@ -58,8 +58,8 @@ function siteKind(folder) {
 
 // Installed in every document of the page before its own scripts. Notes, in ms from the start of
 // the navigation (the document's time origin): a key that reached Text1 (its `input` event, the
-// key's character in the box), a click of Command1, Text6 given "314", #screen shown; and finds
-// the WebAssembly memories, whether the module exports its memory or is given one.
+// key's character in the box), Text6 given "314", #screen shown; and finds the WebAssembly
+// memories, whether the module exports its memory or is given one.
 function instrument() {
   const noted = {};
   const waiting = {};
@@ -100,9 +100,6 @@ function instrument() {
   addEventListener("input", (event) => {
     const box = event.target;
     if (event.isTrusted && box.id === "Text1" && box.value.includes("7")) note("key");
-  }, true);
-  addEventListener("click", (event) => {
-    if (event.target.closest?.("#Command1")) note("click");
   }, true);
   // The page writes a result by setting the box's value, which no event tells.
   const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
@@ -200,8 +197,9 @@ class Traffic {
   }
 }
 
-// A visit to url in the page, not waiting for its load: its navigation, and until the element of
-// the new document with that id exists (a mutation observer in the page).
+// A visit to url in the page, not waiting for its load: until the element of the new document
+// with that id exists (a mutation observer in the page); its navigation, wrapped, since a promise
+// returned by an async function would be awaited with it.
 async function navigate(page, url, id) {
   await page.evaluate(() => { window.webBenchLeft = true; });
   const navigation = page.goto(url, { waitUntil: "load", timeout: waitLimit });
@@ -209,16 +207,18 @@ async function navigate(page, url, id) {
   await page.waitForFunction(
     (wanted) => !window.webBenchLeft && document.getElementById(wanted) !== null,
     { polling: "mutation", timeout: waitLimit }, id);
-  return navigation;
+  return { navigation };
 }
 
-// A key to the element with this id until it has the effect noted as `what` (a key in Text1, a
-// press of Command1 by Enter), in ms from the navigation's start. Each try gives the element
-// the focus, waiting in the page a frame at a time until it can take it (no busy loop: the page
-// goes on loading), and dispatches the key through the browser's input, as a keyboard does: the
-// page handles it when its main thread is free, and the protocol answers once it has, so each
-// try's effect is known when it returns. The time is the page's own, when it handled the key
-// that had the effect: when the box, or the button, first took a key. A key even on a touch
+// A key to the element with this id until it has the effect noted as `what` (a key in Text1, the
+// results of a press of Command1 by Enter), in ms from the navigation's start. Each try gives the
+// element the focus, waiting in the page a frame at a time until it can take it (no busy loop:
+// the page goes on loading), and dispatches the key through the browser's input, as a keyboard
+// does: the page handles it when its main thread is free, and the protocol answers once it has.
+// The time is the page's own, when it handled the key
+// that had the effect: when the box first took a key, or a press first showed the results. A
+// press that came too soon is not kept by the floor, whose script answers only the presses after
+// it has come, as a user who presses again would find; the page keeps it. A key even on a touch
 // screen: a tap is answered before the page has seen it, and a missed one would never be told.
 async function keyUntil(page, id, key, what) {
   for (let tries = 0; tries < 1000; ++tries) {
@@ -239,23 +239,21 @@ async function keyUntil(page, id, key, what) {
 }
 
 // What each kind of visit measures, in ms from the navigation's start. A key shows in Text1; a
-// press of Command1 as soon as it is there (the page keeps it until the calculation has come)
-// shows the results, Text6 holding 314; the canvas is shown.
+// press of Command1, from as soon as it is there, shows the results, Text6 holding 314; the
+// canvas is shown.
 const measures = {
   async key(page, url) {
-    const loaded = await navigate(page, url, "Text1");
-    return { time: await keyUntil(page, "Text1", "7", "key"), loaded };
+    const { navigation } = await navigate(page, url, "Text1");
+    return { time: await keyUntil(page, "Text1", "7", "key"), loaded: navigation };
   },
   async press(page, url) {
-    const loaded = await navigate(page, url, "Command1");
-    await keyUntil(page, "Command1", "Enter", "click");
-    const time = await page.evaluate((ms) => window.webBench.when("results", ms), waitLimit);
-    return { time, loaded };
+    const { navigation } = await navigate(page, url, "Command1");
+    return { time: await keyUntil(page, "Command1", "Enter", "results"), loaded: navigation };
   },
   async canvas(page, url) {
-    const loaded = await navigate(page, url, "screen");
+    const { navigation } = await navigate(page, url, "screen");
     const time = await page.evaluate((ms) => window.webBench.when("canvas", ms), waitLimit);
-    return { time, loaded };
+    return { time, loaded: navigation };
   },
 };
 
