@@ -1,19 +1,26 @@
 # Puts the site together (run by cmake/WebSite.cmake at build time, as a script, with the list of
-# its files): copies the calculation's module and the icons, and writes the page around the
-# form's HTML, its style sheets and its script, the manifest and the service worker, whose
+# its files): copies the icons, and writes the page around the form's HTML, its style sheets, its
+# script and the calculation's module, the manifest and the service worker, whose
 # cache is named by the release and a hash of every other file; and nginx's configuration, whose
 # security headers carry the page's policy.
 file(REMOVE_RECURSE ${SITE_DIR} ${SERVER_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR} ${SERVER_DIR})
 
-# The style sheets, one after the other, as the page's one <style>, and its script as its one
-# inline <script>; the policy allows each by its hash, and nothing else inline.
-set(SITE_STYLE)
-foreach(sheet ${STYLES})
-    file(READ ${sheet} text)
-    string(APPEND SITE_STYLE "${text}")
-endforeach()
-file(READ ${SCRIPT} SITE_SCRIPT)
+# The style sheets, one after the other, as the page's one <style>, and the module's code and the
+# page's script as its one inline <script>; the policy allows each by its hash, and nothing else
+# inline. The module's WebAssembly as hexadecimal digits, a byte's two digits in a byte each, which
+# keeps its bytes' patterns for the compression of the page.
+function(concatenated variable)
+    set(texts)
+    foreach(file ${ARGN})
+        file(READ ${file} text)
+        string(APPEND texts "${text}")
+    endforeach()
+    set(${variable} "${texts}" PARENT_SCOPE)
+endfunction()
+concatenated(SITE_STYLE ${STYLES})
+concatenated(SITE_SCRIPT ${SCRIPT})
+file(READ ${MODULE_BYTES} SITE_MODULE_BYTES HEX)
 execute_process(COMMAND ${NODE} ${TEMPLATES}/inline_source.mjs ${STYLES}
                 OUTPUT_VARIABLE SITE_STYLE_SOURCE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${TEMPLATES}/inline_source.mjs ${SCRIPT}

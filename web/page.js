@@ -1,6 +1,6 @@
 // What the page does over the form that arrives as HTML: the calculation, which is the
-// program's own C++ compiled to WebAssembly (torvelin.js), loaded as the page opens; what a
-// press shows; how each box's text was read or its result formed; the inputs in the address;
+// program's own C++ compiled to WebAssembly (the module torvelinCalculation, just before this
+// script, its bytes at the page's end), started once the page has come; what a press shows; how each box's text was read or its result formed; the inputs in the address;
 // the keys of a keypad and of a phone; and the files kept for use offline.
 // The boxes as the form's HTML numbers them: inputs in the order F, p, U, X, P, results ω, M, Mc.
 const boxesBy = (attribute) => [...document.querySelectorAll(`[data-${attribute}]`)]
@@ -228,9 +228,25 @@ if (symbols.some((symbol) => given.has(symbol))) {
   press();
 }
 
-// ----- The module arrives.
-import("./torvelin.js")
-  .then((module) => module.default())
+// ----- The module arrives, its WebAssembly with the end of the page.
+function bytesOfHexDigits(text) {
+  const bytes = new Uint8Array(text.length >> 1);
+  // "0"-"9" are 0x30-0x39, "a"-"f" 0x61-0x66.
+  const digit = (code) => (code & 0xf) + (code >> 6) * 9;
+  for (let i = 0; i < bytes.length; ++i)
+    bytes[i] = (digit(text.charCodeAt(2 * i)) << 4) | digit(text.charCodeAt(2 * i + 1));
+  return bytes;
+}
+// From here on the page takes every key and press, whether the calculation has come or not.
+document.documentElement.dataset.calculation = "coming";
+const pageArrived = document.readyState === "loading"
+  ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
+  : Promise.resolve();
+pageArrived
+  .then(() => {
+    const digits = document.getElementById("calculation-bytes")?.text ?? "";
+    return torvelinCalculation({ wasmBinary: bytesOfHexDigits(digits) });
+  })
   .then((loaded) => {
     calculation = loaded;
     // The texts as the boxes hold them, a browser's restored ones too, then the user's changes

@@ -122,10 +122,11 @@ inEngines(["chromium", "firefox", "webkit"], (site, engine) => {
       // None of it entered the page as markup or script.
       const entered = await page.evaluate(() => ({
         hacked: typeof window.hacked, elements: document.querySelectorAll("img, b").length,
-        scripts: [...document.scripts].map((s) => s.src ? new URL(s.src).pathname : `inline in ${s.parentElement.localName}`),
+        scripts: [...document.scripts].map((s) => s.src ? new URL(s.src).pathname : `${s.type} inline in ${s.parentElement.localName}`),
       }));
-      // The page's own script, in its head, and no other.
-      assert.deepEqual(entered, { hacked: "undefined", elements: 0, scripts: ["inline in head"] });
+      // The page's own script and its module's bytes, which are text, at its end, and no other.
+      assert.deepEqual(entered, { hacked: "undefined", elements: 0,
+                                  scripts: ["module inline in body", "text/plain inline in body"] });
       assert.deepEqual(complaints, []);
     });
   }

@@ -1,6 +1,6 @@
-// The page as it arrives: the form is in its HTML and takes keys before any script or the
-// calculation's module has loaded; «Вычислить» pressed before the module is there calculates
-// once it arrives; a module that cannot load is told in Russian.
+// The page as it arrives: the form is in its HTML and takes keys before any script has run or
+// the calculation's module has come, at the page's end; «Вычислить» pressed before the module is
+// there calculates once it arrives; a module that cannot load is told in Russian.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { accessibleNodes, boxTexts, calculationReady, pressCalculate, resultsShown, typeInto,
@@ -8,15 +8,19 @@ import { accessibleNodes, boxTexts, calculationReady, pressCalculate, resultsSho
 import { gate } from "./gate.mjs";
 import { inEngines } from "./site_fixture.mjs";
 
-// Each way the page can be without its scripts (its own is inside it; the module is two files):
-// the form must still be there and take keys. `refused`: the files asked for of what is
-// blocked: the page asks for the module's two files as it opens, whether its script runs or not.
+// The module's bytes come last in the page, after this.
+const kModuleBytes = '<script type="text/plain" id="calculation-bytes">';
+
+// Each way the page can be without its calculation: the form must still be there and take keys.
+// `network`: how the gate sends the page.
 const withoutScripts = [
   // Firefox runs WebDriver BiDi's scripts as the page's, which the preference stops.
-  { name: "JavaScript turned off", options: { javaScript: false }, blocked: [], refused: [],
+  { name: "JavaScript turned off", options: { javaScript: false }, network: {},
     engines: ["chromium", "webkit"] },
-  { name: "the calculation's module blocked", options: {},
-    blocked: ["torvelin.js", "torvelin.wasm"], refused: ["torvelin.js", "torvelin.wasm"] },
+  // Bytes the browser cannot compile, as a network that garbles them or a browser without
+  // WebAssembly would leave it: the page comes whole, its script runs.
+  { name: "the calculation's bytes garbled on their way", options: {},
+    network: { at: kModuleBytes, rest: (bytes) => bytes.replace(/^[0-9a-f]{16}/, "0".repeat(16)) } },
 ];
 const kEngines = ["chromium", "firefox", "webkit"];
 inEngines(kEngines, (site, engine) => {
@@ -31,11 +35,11 @@ inEngines(kEngines, (site, engine) => {
     assert.match(form, /<button type="button" id="Command1">Вычислить<\/button>/);
   });
 
-  for (const { name, options, blocked, refused: expected, engines = kEngines } of withoutScripts) {
+  for (const { name, options, network: sent, engines = kEngines } of withoutScripts) {
     if (!engines.includes(engine)) continue;
     test(`with ${name} the form is there and takes keys`, async () => {
-      // The files blocked on their way, for any engine.
-      const network = await gate(site.url, { refused: blocked });
+      // The page changed on its way, for any engine.
+      const network = await gate(site.url, sent);
       try {
         const page = await site.newPage(options);
         await page.goto(network.url);
@@ -51,8 +55,8 @@ inEngines(kEngines, (site, engine) => {
         await typeInto(page, "Text1", "60");
         await typeInto(page, "Text6", "abc"); // a result's box takes keys too, as the window's does
         assert.deepEqual(await boxTexts(page), ["60", "1", "370", "4", "1000", "abc", "", ""]);
-        assert.equal(await page.evaluate(() => document.documentElement.dataset.calculation), undefined);
-        if (blocked.includes("torvelin.js")) {
+        assert.notEqual(await page.evaluate(() => document.documentElement.dataset.calculation), "ready");
+        if (options.javaScript !== false) {
           // The page's script tells why nothing calculates.
           const status = await waitInPage(page, "the status to tell of the failed load", () => {
             const element = document.getElementById("status");
@@ -65,29 +69,28 @@ inEngines(kEngines, (site, engine) => {
             assert.ok(told, "no status in the accessibility tree");
           }
         }
-        assert.deepEqual([...new Set(network.refusedFiles)].sort(), expected);
       } finally {
         await network.stop();
       }
     });
   }
 
-  // WebKitGTK's driver takes no command while a page is loading, which the held module keeps it.
+  // WebKitGTK's driver takes no command while a page is loading, as the held bytes keep it.
   if (engine !== "webkit") test("«Вычислить» pressed before the module arrives calculates once it does", async () => {
-    // The module is held until the test lets it go; page.js asks for it only once its listeners
-    // are on the form, so the request is the sign that the page takes the press.
-    const network = await gate(site.url, { held: "torvelin.js" });
+    // The page's end, the module's bytes, is held until the test lets it go; the page's script
+    // says when its listeners are on the form.
+    const network = await gate(site.url, { at: kModuleBytes });
     try {
       const page = await site.newPage();
-      // Not until the load event, which the held module delays: the driver's navigation comes
-      // back then, so it is not awaited before the module is let go.
+      // Not until the page has come, which the held bytes delay: the driver's navigation comes
+      // back then, so it is not awaited before they are let go.
       const navigated = page.goto(network.url, { waitUntil: "domcontentloaded" });
-      await network.asked("torvelin.js");
-      await waitInPage(page, "the form", () => document.getElementById("Command1") !== null);
+      await network.sent();
+      await waitInPage(page, "the page's script", () => document.documentElement.dataset.calculation === "coming");
       // An input changed and the button pressed while nothing calculates yet.
       await typeInto(page, "Text2", "2");
       await pressCalculate(page);
-      assert.equal(await page.evaluate(() => document.documentElement.dataset.calculation), undefined);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.calculation), "coming");
       assert.deepEqual((await boxTexts(page)).slice(5), ["", "", ""]);
       network.release();
       await navigated;

@@ -1,4 +1,4 @@
-// The served page with its style sheet and its script inside it, as the Nu Html Checker (npm's vnu-jar, run by
+// The served page with its style sheet, its script and its module inside it, as the Nu Html Checker (npm's vnu-jar, run by
 // Debian's Java) judges them: no error, no warning. The dialog's heading, say, is never empty.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -46,7 +46,7 @@ const aboutOwnInline = (html) => {
     return directives.some((said) => said.startsWith(`${directive} `) && said.split(" ").includes(source));
   };
   const allowed = { style: named("<style>", "</style>", "style-src"),
-                    script: named('<script type="module">', "</script>", "script-src") };
+                    script: named('<script type="module" async>', "</script>", "script-src") };
   return (message) => message.type === "info" && message.subType === "warning" &&
     [["style", "style-src"], ["script", "script-src"]].some(([kind, directive]) => allowed[kind] &&
       message.message.startsWith(`Inline ${kind} violates Content Security Policy (meta tag): blocked by “${directive}” directive`));
@@ -57,7 +57,9 @@ test("the Nu Html Checker finds nothing in the served page and its style sheet",
   // The style sheet and the script are the page's own, which the checker reads with the HTML.
   assert.doesNotMatch(html, /rel="stylesheet"|<script[^>]*\bsrc=/);
   assert.match(html, /<style>[^<]*#Form1[^<]*<\/style>/);
-  assert.match(html, /<script type="module">[^]*import\("\.\/torvelin\.js"\)[^]*<\/script>/);
+  // The module's code, then the page's script that hands it its bytes.
+  assert.match(html, /<script type="module" async>\s*var torvelinCalculation[^]*torvelinCalculation\(\{ wasmBinary[^]*?<\/script>/);
+  assert.match(html, /<script type="text\/plain" id="calculation-bytes">(?:[0-9a-f]{2})+<\/script>\n<\/body>/);
   // The checker's report is its standard error, and its exit status 1 when it found anything.
   const { stderr } = await promisify(execFile)(process.env.JAVA ?? "java", ["-jar", vnuJar, "--format", "json",
                                                         "index.html"], { cwd: folder })

@@ -295,7 +295,7 @@ for (const engine of ["chromium", "firefox", "webkit"].filter(isSelected)) descr
     // whether the page's form is what opens.
     const addresses = [["?F=60", 200, /^text\/html/, true],
                        ["index.html?p=2", 200, /^text\/html/, true],
-                       ["torvelin.js", 200, /^text\/javascript/, false],
+                       ["icon-32.png", 200, /^image\/png$/, false],
                        ["a/b/?F=60", 404, null, false],
                        ["index.html/x", 404, null, false],
                        ["no-such-file.txt", 404, null, false]];
@@ -323,20 +323,14 @@ for (const engine of ["chromium", "firefox", "webkit"].filter(isSelected)) descr
       await withSite(copied.folder, async (site) => {
         const { page, cache } = await firstVisit(site.url, copied.folder);
         try {
-          // A release of the page and of its module, which must arrive together, and so of the
-          // service worker, which the browser finds and installs while the page reloads.
+          // A release of the page, which holds the module, and so of the service worker, which the
+          // browser finds and installs while the page reloads.
           release(path.join(copied.folder, "index.html"),
                   (text) => text.replace("<body>", "<body><!-- next release -->"));
-          release(path.join(copied.folder, "torvelin.js"),
-                  (text) => `${text}document.documentElement.dataset.release = "next";\n`);
           releaseWorker(copied.folder, cache);
           await page.reload();
-          // The module comes after the page's load in some engines: the release is seen once it
-          // calculates.
           await calculationReady(page);
-          assert.deepEqual(await page.evaluate(() => ({ page: document.body.firstChild.nodeValue,
-                                                        script: document.documentElement.dataset.release })),
-                           { page: " next release ", script: "next" });
+          assert.equal(await page.evaluate(() => document.body.firstChild.nodeValue), " next release ");
           await calculatesTheExample(page);
         } finally {
           await close(page);

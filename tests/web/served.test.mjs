@@ -1,6 +1,5 @@
 // The site as deployed: nginx with the project's configuration (scripts/web-serve.sh) sends the
-// precompressed siblings to browsers that take them, WebAssembly as application/wasm, every file
-// revalidated on each visit, with the security headers; the page keeps to its content security
+// precompressed siblings to browsers that take them, every file revalidated on each visit, with the security headers; the page keeps to its content security
 // policy, with no violation, while it loads, calculates, explains and fails; and the licence
 // footer's links all resolve.
 import assert from "node:assert/strict";
@@ -37,7 +36,7 @@ function get(file, acceptEncoding) {
 test("each file goes out as its precompressed sibling to a client that takes it, else as it is", async () => {
   const cases = [["gzip, deflate, br", "br", ".br"], ["gzip", "gzip", ".gz"], [undefined, undefined, ""],
                  ["identity", undefined, ""]];
-  for (const file of ["index.html", "torvelin.js", "torvelin.wasm", "service-worker.js", "manifest.webmanifest"]) {
+  for (const file of ["index.html", "service-worker.js", "manifest.webmanifest"]) {
     for (const [encoding, expected, sibling] of cases) {
       const { status, headers, body } = await get(file, encoding);
       assert.equal(status, 200, file);
@@ -47,13 +46,12 @@ test("each file goes out as its precompressed sibling to a client that takes it,
     }
   }
   const type = async (file) => (await get(file, "br")).headers["content-type"];
-  assert.equal(await type("torvelin.wasm"), "application/wasm");
-  assert.match(await type("torvelin.js"), /^text\/javascript/);
+  assert.match(await type("service-worker.js"), /^text\/javascript/);
   assert.match(await type(""), /^text\/html; charset=utf-8/);
   assert.equal((await get("no-such-file")).status, 404);
 });
 
-test("Chromium is sent the brotli siblings", async () => {
+test("Chromium is sent the page's brotli sibling", async () => {
   const page = await site.newPage();
   const encodings = {};
   page.on("response", (response) => {
@@ -61,8 +59,7 @@ test("Chromium is sent the brotli siblings", async () => {
   });
   await page.goto(site.url);
   await calculationReady(page);
-  for (const file of ["/", "/torvelin.js", "/torvelin.wasm"])
-    assert.equal(encodings[file], "br", file);
+  assert.equal(encodings["/"], "br");
 });
 
 // The page's one element of a kind with its text inside it (its style sheet, its script), and
@@ -77,9 +74,11 @@ function inlineElement(html, start, end) {
 test("every visit checks each file with the server; the headers guard the page", async () => {
   const html = readFileSync(path.join(siteFolder, "index.html"), "utf8");
   const style = inlineElement(html, "<style>", "</style>");
-  const script = inlineElement(html, '<script type="module">', "</script>");
-  for (const file of ["", "index.html", "service-worker.js", "torvelin.wasm", "torvelin.js", "COPYING.txt",
-                      "no-such-file"]) {
+  const script = inlineElement(html, '<script type="module" async>', "</script>");
+  // The module's bytes, which are data and never run: hexadecimal digits alone.
+  const bytes = inlineElement(html, '<script type="text/plain" id="calculation-bytes">', "</script>");
+  assert.match(bytes.element, /^<script type="text\/plain" id="calculation-bytes">(?:[0-9a-f]{2})+<\/script>$/);
+  for (const file of ["", "index.html", "service-worker.js", "COPYING.txt", "no-such-file"]) {
     const { headers, status } = await get(file, "br");
     if (status === 200) {
       assert.equal(headers["cache-control"], "no-cache", file);
@@ -104,9 +103,9 @@ test("every visit checks each file with the server; the headers guard the page",
   const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
   assert.ok(meta, "no policy in the page");
   assert.equal(meta, (await get("", "br")).headers["content-security-policy"].replace("; frame-ancestors 'none'", ""));
-  // Nothing inline but the script and the style sheet for the policy to allow: no other script,
-  // no style attribute, no handler, no linked sheet.
-  assert.doesNotMatch(html.replace(style.element, "").replace(script.element, ""),
+  // Nothing inline but the script and the style sheet for the policy to allow, and the bytes: no
+  // other script, no style attribute, no handler, no linked sheet.
+  assert.doesNotMatch(html.replace(style.element, "").replace(script.element, "").replace(bytes.element, ""),
                       /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=|rel="stylesheet"/i);
   // The tarball is named by its release and kept for good.
   const tarball = sourceTarball();
