@@ -7,8 +7,8 @@
 # scripts/lib/wait-for.sh; needs xdotool, xclip and xwininfo.
 
 # colour_pairs SCHEME: measures every pair on the window $window, which must have just opened
-# with the focus in Text1, and leaves it with its example's inputs; fails through the caller's
-# fail. Screenshots go to $shot and beside it.
+# with the focus in Text1, and leaves it with its example's inputs; tells each figure through the
+# caller's note and fails through its fail. Screenshots go to $shot and beside it.
 colour_pairs() {
     local scheme=$1 before=${shot%.png}-before.png
     local explained=${shot%.png}-explanation.png reported=${shot%.png}-message.png
@@ -108,20 +108,7 @@ window_shows_text() { # window image region-function
 }
 titled_windows() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null || true; }
 
-# pair_at_least MINIMUM SCHEME WHAT "GROUND LUMINANCE CONTRAST": tells the figure, fails below.
-pair_at_least() {
-    local contrast=${4##* }
-    echo "colour pairs: $2: $3: ground #${4%% *}, contrast $contrast:1"
-    LC_ALL=C awk -v c="$contrast" -v m="$1" 'BEGIN { exit !(c >= m) }' ||
-        fail "$2: $3 stands at $contrast:1 against its ground, below $1:1"
-}
-
-# Regions of the form in twips, as pixels of a window WIDTH wide, shrunk or grown by PAD pixels.
-twips_inset() { # width left top width height pad
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$(twips_region "$1" "$2" "$3" "$4" "$5")"
-    printf '%dx%d+%d+%d' $((w - 2 * $6)) $((h - 2 * $6)) $((x + $6)) $((y + $6))
-}
+# As twips_inset, grown by PAD pixels at each side.
 twips_outset() { twips_inset "$1" "$2" "$3" "$4" "$5" "-$6"; }
 # The square at the right end of a region: where a box shows its mark.
 right_square() {
