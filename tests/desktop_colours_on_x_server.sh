@@ -24,13 +24,6 @@ work=$(mktemp -d)
 pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Inside a box, clear of its frame.
-inset() { # geometry pixels
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$1"
-    printf '%dx%d+%d+%d' $((w - 2 * $2)) $((h - 2 * $2)) $((x + $2)) $((y + $2))
-}
-
 window=
 shot=$work/window.png
 
@@ -52,36 +45,18 @@ start() {
 }
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
 
-# Captions on the window's ground and numbers in their boxes, each at 4.5:1 at least.
-check_texts() { # scheme
-    local w name region measure
-    w=$(width)
-    while read -r left top cw ch pad name; do
-        region=$(inset "$(twips_region "$w" "$left" "$top" "$cw" "$ch")" "$pad")
-        measure=$(ground_and_contrast "$shot" "$region")
-        note "$1: $name: ground #${measure%% *}, contrast ${measure##* }:1"
-        LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' ||
-            fail "$1: $name stands at ${measure##* }:1 against its ground, below 4.5:1"
-    done <<'REGIONS'
-1680 360 1335 375 0 «Частота тока.»
-6120 240 2055 615 0 «Угловая скорость ротора.»
-360 360 1215 495 4 the frequency's box
-360 3240 1215 495 4 the power's box
-REGIONS
-}
-
 # The desktop asks for dark: the window opens dark, and turns light when asked for no preference.
 set_colour_scheme prefer-dark
 start
 is_dark || fail "with prefer-dark the window opened with the ground #$(ground), not dark"
 note "prefer-dark: opened dark, ground #$(ground), luminance $(ground_luminance), drawn after $started_ms ms"
-check_texts dark
+captions_and_boxes_legible dark
 cp "$shot" "$work/dark.png"
 began=$(date +%s%N)
 set_colour_scheme default
 wait_for 30 eval 'capture && is_light' || fail "set back to default, the window stayed #$(ground)"
 note "default while running: light after $((($(date +%s%N) - began) / 1000000)) ms, ground #$(ground)"
-check_texts light
+captions_and_boxes_legible light
 stop
 
 # The user's own choice wins over the desktop's dark: a colour scheme given by qt6ct (airy, a

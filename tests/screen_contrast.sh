@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Contrast measured on a screenshot, as WCAG 2.2 defines it: the relative luminance of a colour
 # (sRGB, linearised) and the ratio (L1 + 0.05) / (L2 + 0.05) of two. Sourced by the tests that
-# look at the window; needs ImageMagick.
+# look at the window, whose note tells a figure and whose fail ends the test; needs ImageMagick.
 
 # region_colours IMAGE [GEOMETRY]: the colours of the image, or of its region WxH+X+Y, each as
 # "COUNT R G B RRGGBB", most frequent first.
@@ -37,6 +37,13 @@ ground_and_contrast() {
         END { if (NR) printf "%s %.4f %.2f\n", ground, lg, best }'
 }
 
+# pair_at_least MINIMUM SCHEME WHAT "GROUND LUMINANCE CONTRAST": tells the figure, fails below.
+pair_at_least() {
+    local contrast=${4##* }
+    note "$2: $3: ground #${4%% *}, contrast $contrast:1"
+    LC_ALL=C awk -v c="$contrast" -v m="$1" 'BEGIN { exit !(c >= m) }' ||
+        fail "$2: $3 stands at $contrast:1 against its ground, below $1:1"
+}
 
 # The window's screenshot, for the tests that look at the window: the caller sets window (its X
 # id) and shot (the file the screenshot goes to).
@@ -49,6 +56,12 @@ twips_region() { # width left top width height
     shift
     printf '%dx%d+%d+%d' $(($3 * w / 9720)) $(($4 * w / 9720)) $(($1 * w / 9720)) $(($2 * w / 9720))
 }
+# As twips_region, shrunk by PAD pixels at each side: a box's inside, clear of its frame.
+twips_inset() { # width left top width height pad
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$(twips_region "$1" "$2" "$3" "$4" "$5")"
+    printf '%dx%d+%d+%d' $((w - 2 * $6)) $((h - 2 * $6)) $((x + $6)) $((y + $6))
+}
 # The first caption: once it stands out of its ground, the window has painted its form.
 caption_region() { twips_region "$(width)" 1680 360 1335 375; }
 drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
@@ -56,3 +69,19 @@ ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
 ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
 is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
 is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
+
+# Captions on the window's ground and numbers in the frequency's and the power's boxes, each at
+# 4.5:1 at least on the screenshot.
+captions_and_boxes_legible() { # scheme
+    local w left top cw ch pad name
+    w=$(width)
+    while read -r left top cw ch pad name; do
+        pair_at_least 4.5 "$1" "$name" \
+            "$(ground_and_contrast "$shot" "$(twips_inset "$w" "$left" "$top" "$cw" "$ch" "$pad")")"
+    done <<'REGIONS'
+1680 360 1335 375 0 «Частота тока.»
+6120 240 2055 615 0 «Угловая скорость ротора.»
+360 360 1215 495 4 the frequency's box
+360 3240 1215 495 4 the power's box
+REGIONS
+}

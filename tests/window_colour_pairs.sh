@@ -7,12 +7,12 @@
 # scripts/lib/wait-for.sh; needs xdotool, xclip and xwininfo.
 
 # colour_pairs SCHEME: measures every pair on the window $window, which must have just opened
-# with the focus in Text1, and leaves it with its example's inputs; fails through the caller's
-# fail. Screenshots go to $shot and beside it.
+# with the focus in Text1, and leaves it with its example's inputs; tells each figure through the
+# caller's note and fails through its fail. Screenshots go to $shot and beside it.
 colour_pairs() {
     local scheme=$1 before=${shot%.png}-before.png
     local explained=${shot%.png}-explanation.png reported=${shot%.png}-message.png
-    press() { xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true; xdotool key "$@"; }
+    press() { press_in "$window" "$@"; }
     capture
     local w window_ground
     w=$(width)
@@ -53,17 +53,9 @@ TEXTS
     wait_for 30 shows "$mark" 1.5 || fail "$scheme: no mark on Text2 after «1,5» within 30 s"
     pair_at_least 3 "$scheme" "the mark of a box not read whole" \
         "$(ground_and_contrast_against "$shot" "$mark" "$box_ground")"
-    local windows_before popup
-    windows_before=$(root_children)
-    press shift+F1
-    wait_for 30 eval 'popup=$(new_viewable_window "$windows_before")' ||
-        fail "$scheme: Shift+F1 showed no explanation within 30 s"
-    wait_for 30 window_shows_text "$popup" "$explained" image_inset ||
-        fail "$scheme: the explanation drew no text within 30 s"
-    pair_at_least 4.5 "$scheme" "the explanation beside a box" \
-        "$(ground_and_contrast "$explained" "$(image_inset "$explained")")"
-    press Escape
-    wait_for 30 window_gone "$popup" || fail "$scheme: Escape left the explanation up"
+    # The explanation takes no focus from the window: Escape is pressed there.
+    popup_pair "$scheme" "explanation beside a box" shift+F1 root_children image_inset "$explained" \
+        Escape window
 
     # No pole pairs; Tab to the button, whose focus frame is measured; Space reports the error.
     press ctrl+a 0 Tab
@@ -73,18 +65,9 @@ TEXTS
     wait_for 30 focus_drawn "$button_edge" || fail "$scheme: Tab drew no focus frame on the button within 30 s"
     focus_frame_pairs "$scheme" "the button" "$button_edge" \
         "$(twips_inset "$w" 360 3960 1695 615 4)" "$window_ground"
-    local message
-    windows_before=$(titled_windows)
-    press space
-    wait_for 30 eval 'message=$(titled_windows | grep -vxF "$windows_before" | head -n1) && [[ -n $message ]]' ||
-        fail "$scheme: no error message within 30 s"
-    wait_for 30 window_shows_text "$message" "$reported" message_text_region ||
-        fail "$scheme: the error message drew no text within 30 s"
-    pair_at_least 4.5 "$scheme" "the error message" \
-        "$(ground_and_contrast "$reported" "$(message_text_region "$reported")")"
-    xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
-    xdotool key Return
-    wait_for 30 window_gone "$message" || fail "$scheme: Return left the error message up"
+    # The message box takes the focus: Return is pressed in it.
+    popup_pair "$scheme" "error message" space titled_windows message_text_region "$reported" \
+        Return popup
 
     # One pole pair again: the results, and a long text in Text3, shown from its picture once
     # the focus has left it.
@@ -108,20 +91,32 @@ window_shows_text() { # window image region-function
 }
 titled_windows() { xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null || true; }
 
-# pair_at_least MINIMUM SCHEME WHAT "GROUND LUMINANCE CONTRAST": tells the figure, fails below.
-pair_at_least() {
-    local contrast=${4##* }
-    echo "colour pairs: $2: $3: ground #${4%% *}, contrast $contrast:1"
-    LC_ALL=C awk -v c="$contrast" -v m="$1" 'BEGIN { exit !(c >= m) }' ||
-        fail "$2: $3 stands at $contrast:1 against its ground, below $1:1"
+# Keys pressed in WINDOW, given the focus first, as its user would.
+press_in() { # window keys...
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    shift
+    xdotool key "$@"
 }
 
-# Regions of the form in twips, as pixels of a window WIDTH wide, shrunk or grown by PAD pixels.
-twips_inset() { # width left top width height pad
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$(twips_region "$1" "$2" "$3" "$4" "$5")"
-    printf '%dx%d+%d+%d' $((w - 2 * $6)) $((h - 2 * $6)) $((x + $6)) $((y + $6))
+# popup_pair SCHEME WHAT OPEN LIST REGION IMAGE CLOSE CLOSE_IN: OPEN, pressed in the window,
+# shows the WHAT, a window new among those the function LIST names; once it has drawn its text in
+# REGION (a function of its screenshot IMAGE), that text stands at 4.5:1 against its ground, and
+# CLOSE, pressed in the window or in the popup as CLOSE_IN says, takes it away.
+popup_pair() {
+    local scheme=$1 what=$2 open=$3 list=$4 region=$5 image=$6 close=$7 close_in=$8
+    local windows_before popup
+    windows_before=$("$list")
+    press "$open"
+    wait_for 30 eval 'popup=$(new_viewable_window "$list" "$windows_before")' ||
+        fail "$scheme: $open showed no $what within 30 s"
+    wait_for 30 window_shows_text "$popup" "$image" "$region" ||
+        fail "$scheme: the $what drew no text within 30 s"
+    pair_at_least 4.5 "$scheme" "the $what" "$(ground_and_contrast "$image" "$("$region" "$image")")"
+    if [[ $close_in == popup ]]; then press_in "$popup" "$close"; else press "$close"; fi
+    wait_for 30 window_gone "$popup" || fail "$scheme: $close left the $what up"
 }
+
+# As twips_inset, grown by PAD pixels at each side.
 twips_outset() { twips_inset "$1" "$2" "$3" "$4" "$5" "-$6"; }
 # The square at the right end of a region: where a box shows its mark.
 right_square() {
@@ -207,12 +202,12 @@ colour_ratio() {
         BEGIN { lg = hex_luminance(g); printf "%s %.4f %.2f\n", g, lg, ratio(lg, hex_luminance(c)) }'
 }
 
-# The root window's children, and the one among them that is newly mapped: a popup, such as the
-# explanation, which has no title to be found by.
+# The root window's children, where a popup such as the explanation, which has no title to be
+# found by, is; and the window newly among those the function LIST names that is mapped.
 root_children() { xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'; }
-new_viewable_window() { # children-before
+new_viewable_window() { # list windows-before
     local id
-    for id in $(root_children | grep -vxF "$1"); do
+    for id in $("$1" | grep -vxF "$2"); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
     done
     return 1

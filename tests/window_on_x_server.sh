@@ -31,6 +31,7 @@ source "$root/scripts/lib/x-session.sh"
 source "$here/screen_contrast.sh"
 source "$here/window_colour_pairs.sh"
 fail() { echo "window_on_x_server: $*" >&2; exit 1; }
+note() { echo "window_on_x_server: $*"; }
 work=$(mktemp -d)
 pid=
 # The screenshots the colours are measured on are kept where asked, whatever the outcome.

@@ -22,6 +22,7 @@ fail() {
     echo "window_under_wine: $*" >&2
     exit 1
 }
+note() { echo "window_under_wine: $*"; }
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/wait-for.sh"

@@ -19,6 +19,7 @@ source "$here/../../scripts/lib/wait-for.sh"
 source "$here/../screen_contrast.sh"
 
 fail() { echo "ends_under_weston: $*" >&2; exit 1; }
+note() { echo "ends_under_weston: $*"; }
 
 # Qt 6.4's Wayland client destroys a window's frame callback in QWaylandWindow::reset, on the main
 # thread as the window is hidden, without the lock under which its frame thread's callback
@@ -114,20 +115,7 @@ else
     is_light || fail "the window opened with the ground #$(ground), not light"
 fi
 [[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "$shot" "$TORVELIN_TEST_SHOTS/wayland-$scheme.png"
-while read -r left top cw ch pad name; do
-    region=$(twips_region "$(width)" "$left" "$top" "$cw" "$ch")
-    IFS='x+' read -r rw rh rx ry <<<"$region"
-    region=$((rw - 2 * pad))x$((rh - 2 * pad))+$((rx + pad))+$((ry + pad))
-    measure=$(ground_and_contrast "$shot" "$region")
-    echo "ends_under_weston: $scheme: $name: ground #${measure%% *}, contrast ${measure##* }:1"
-    LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' ||
-        fail "$scheme: $name stands at ${measure##* }:1 against its ground, below 4.5:1"
-done <<'REGIONS'
-1680 360 1335 375 0 «Частота тока.»
-6120 240 2055 615 0 «Угловая скорость ротора.»
-360 360 1215 495 4 the frequency's box
-360 3240 1215 495 4 the power's box
-REGIONS
+captions_and_boxes_legible "$scheme"
 close_until_gone() { remote close; ((toplevels == 0)) && ended "$pid"; }
 wait_for 10 close_until_gone || fail "the screenshot's window did not close"
 wait "$pid" || true
