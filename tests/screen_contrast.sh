@@ -70,15 +70,19 @@ ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
 is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
 is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
 
-# Captions on the window's ground and numbers in the frequency's and the power's boxes, each at
-# 4.5:1 at least on the screenshot.
-captions_and_boxes_legible() { # scheme
+# Each text on standard input, a line each (its region: left, top, width and height in twips and
+# an inset in pixels; then its name), at 4.5:1 at least against its ground on the screenshot.
+texts_legible() { # scheme
     local w left top cw ch pad name
     w=$(width)
     while read -r left top cw ch pad name; do
         pair_at_least 4.5 "$1" "$name" \
             "$(ground_and_contrast "$shot" "$(twips_inset "$w" "$left" "$top" "$cw" "$ch" "$pad")")"
-    done <<'REGIONS'
+    done
+}
+# Captions on the window's ground and numbers in the frequency's and the power's boxes.
+captions_and_boxes_legible() { # scheme
+    texts_legible "$1" <<'REGIONS'
 1680 360 1335 375 0 «Частота тока.»
 6120 240 2055 615 0 «Угловая скорость ротора.»
 360 360 1215 495 4 the frequency's box

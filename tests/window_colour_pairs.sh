@@ -26,17 +26,8 @@ colour_pairs() {
     button_edge=$(edge_region "$w" 360 3960 1695 615)
     depth=$(edge_depth "$w")
 
-    local left top cw ch pad name
-    while read -r left top cw ch pad name; do
-        pair_at_least 4.5 "$scheme" "$name" \
-            "$(ground_and_contrast "$shot" "$(twips_inset "$w" "$left" "$top" "$cw" "$ch" "$pad")")"
-    done <<'TEXTS'
-1680 360 1335 375 0 «Частота тока.»
-1680 2520 2415 495 0 «Приведённое индуктивное сопротивление...»
-6120 240 2055 615 0 «Угловая скорость ротора.»
-360 360 1215 495 4 the frequency's box
-360 3240 1215 495 4 the power's box
-TEXTS
+    captions_and_boxes_legible "$scheme"
+    texts_legible "$scheme" <<<'1680 2520 2415 495 0 «Приведённое индуктивное сопротивление...»'
 
     # Tab from Text1 to Text2: the frame the focus draws, in the box's edge.
     cp "$shot" "$before"
