@@ -22,10 +22,7 @@ window=
 shot=$work/window.png
 
 check_caption() { # scheme
-    local measure
-    measure=$(ground_and_contrast "$shot" "$(caption_region)")
-    note "$1: «Частота тока.» on #${measure%% *}, contrast ${measure##* }:1"
-    LC_ALL=C awk -v c="${measure##* }" 'BEGIN { exit !(c >= 4.5) }' || fail "$1: the caption stands at ${measure##* }:1"
+    pair_at_least 4.5 "$1" "«Частота тока.»" "$(ground_and_contrast "$shot" "$(caption_region)")"
 }
 
 found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
