@@ -1,7 +1,8 @@
 // What the page does over the form that arrives as HTML: the calculation, which is the
 // program's own C++ compiled to WebAssembly (the module torvelinCalculation, just before this
-// script, its bytes at the page's end), started once the page has come; what a press shows; how each box's text was read or its result formed; the inputs in the address;
-// the keys of a keypad and of a phone; and the files kept for use offline.
+// script, its bytes at the page's end), started once the page has come; what a press shows;
+// how each box's text was read or its result formed; the inputs in the address; the keys of a
+// keypad and of a phone; and the files kept for use offline.
 // The boxes as the form's HTML numbers them: inputs in the order F, p, U, X, P, results ω, M, Mc.
 const boxesBy = (attribute) => [...document.querySelectorAll(`[data-${attribute}]`)]
   .sort((a, b) => a.dataset[attribute] - b.dataset[attribute]);

@@ -1,7 +1,7 @@
 // The network between a browser and the served site, as a test wants it: a proxy on the loopback
 // that sends the page only up to a text in it, and the rest once the test lets it through, or
-// changed on its way. It works with any engine's driver, where puppeteer's request interception needs
-// Chromium's or Firefox's.
+// changed on its way. It works with any engine's driver, where puppeteer's request interception
+// needs Chromium's or Firefox's.
 import http from "node:http";
 
 /// A proxy in front of siteUrl. Without `at`, every file goes through as it is. With `at`, the
@@ -19,7 +19,8 @@ export async function gate(siteUrl, { at, rest = "held" } = {}) {
     const file = new URL(request.url, site).pathname.slice(1);
     const split = at !== undefined && (file === "" || file === "index.html");
     // The page uncompressed, to be cut at a text.
-    const headers = { ...request.headers, host: site.host, ...(split && { "accept-encoding": "identity" }) };
+    const headers = { ...request.headers, host: site.host,
+                      ...(split && { "accept-encoding": "identity" }) };
     const upstream = http.request(new URL(request.url, site), { method: request.method, headers }, (answer) => {
       if (!split || answer.statusCode !== 200) {
         response.writeHead(answer.statusCode, answer.headers);
