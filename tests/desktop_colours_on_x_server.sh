@@ -36,7 +36,6 @@ start() {
     began=$(date +%s%N)
     env "${env[@]}" "$program" "${args[@]}" >"$work/log" 2>&1 </dev/null &
     pid=$!
-    found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
     local status=0
     wait_while_running "$pid" 60 found || status=$?
     ((status == 0)) || fail "no window titled «Торвелин.» within 60 s ($status); it said: $(cat "$work/log")"
@@ -48,7 +47,7 @@ stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
 # The desktop asks for dark: the window opens dark, and turns light when asked for no preference.
 set_colour_scheme prefer-dark
 start
-is_dark || fail "with prefer-dark the window opened with the ground #$(ground), not dark"
+opened_as dark "with prefer-dark"
 note "prefer-dark: opened dark, ground #$(ground), luminance $(ground_luminance), drawn after $started_ms ms"
 captions_and_boxes_legible dark
 cp "$shot" "$work/dark.png"

@@ -25,7 +25,6 @@ check_caption() { # scheme
     pair_at_least 4.5 "$1" "«Частота тока.»" "$(ground_and_contrast "$shot" "$(caption_region)")"
 }
 
-found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
 start() { # arguments
     wine "$exe" "$@" >"$work/log" 2>&1 &
     pid=$!
@@ -44,7 +43,7 @@ close() {
 
 set_app_mode 0
 start
-is_dark || fail "with AppsUseLightTheme 0 the window opened with the ground #$(ground), not dark"
+opened_as dark "with AppsUseLightTheme 0"
 note "AppsUseLightTheme 0: opened dark, ground #$(ground), luminance $(ground_luminance)"
 check_caption dark
 began=$(date +%s%N)
@@ -57,6 +56,6 @@ close
 # Qt's own dark mode, chosen by the user, wins: darkmode=1 darkens the title bar alone.
 set_app_mode 0
 start -platform windows:darkmode=1
-is_light || fail "with -platform windows:darkmode=1 the window opened with the ground #$(ground)"
+opened_as light "with -platform windows:darkmode=1"
 note "-platform windows:darkmode=1 under AppsUseLightTheme 0: light, ground #$(ground)"
 close

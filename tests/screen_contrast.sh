@@ -62,13 +62,23 @@ twips_inset() { # width left top width height pad
     IFS='x+' read -r w h x y <<<"$(twips_region "$1" "$2" "$3" "$4" "$5")"
     printf '%dx%d+%d+%d' $((w - 2 * $6)) $((h - 2 * $6)) $((x + $6)) $((y + $6))
 }
-# The first caption: once it stands out of its ground, the window has painted its form.
+# The first caption: once it stands out of its ground on the screenshot, the window has painted
+# its form.
 caption_region() { twips_region "$(width)" 1680 360 1335 375; }
-drawn() { capture && (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
+caption_stands_out() { (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}'))); }
+drawn() { capture && caption_stands_out; }
 ground() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $1}'; }
 ground_luminance() { ground_and_contrast "$shot" | LC_ALL=C awk '{print $2}'; }
 is_dark() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l < 0.1) }'; }
 is_light() { LC_ALL=C awk -v l="$(ground_luminance)" 'BEGIN { exit !(l > 0.6) }'; }
+# The window's ground is EXPECTED (dark or light) on the screenshot, as WHY (what asked for it, if
+# anything) would have it.
+opened_as() { # expected [why]
+    if [[ $1 == dark ]]; then is_dark; else is_light; fi ||
+        fail "${2:+$2 }the window opened with the ground #$(ground), not $1"
+}
+# The program's window, once it is on screen: sets window.
+found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
 
 # Each text on standard input, a line each (its region: left, top, width and height in twips and
 # an inset in pixels; then its name), at 4.5:1 at least against its ground on the screenshot.

@@ -63,14 +63,9 @@ setxkbmap us
 pid=$!
 window=
 shot=$work/window.png
-found() { window=$(xdotool search --onlyvisible --name '^Торвелин\.$' 2>/dev/null | head -n1); [[ -n $window ]]; }
 status=0
 wait_while_running "$pid" 60 found || status=$?
 ((status == 0)) || fail "no window titled «Торвелин.» within 60 s ($status); it said: $(cat "$work/log")"
 wait_for 30 drawn || fail "the window did not draw its captions within 30 s"
-if [[ $scheme == prefer-dark ]]; then
-    is_dark || fail "with prefer-dark the window opened with the ground #$(ground), not dark"
-else
-    is_light || fail "the window opened with the ground #$(ground), not light"
-fi
+if [[ $scheme == prefer-dark ]]; then opened_as dark "with prefer-dark"; else opened_as light; fi
 colour_pairs "$([[ $scheme == prefer-dark ]] && echo dark || echo light)${points:+, $points pt}"

@@ -133,10 +133,6 @@ close
 
 start
 wait_for 30 drawn || fail "the window did not draw its captions within 30 s"
-if [[ $app_mode == dark ]]; then
-    is_dark || fail "in the dark app mode the window opened with the ground #$(ground), not dark"
-else
-    is_light || fail "the window opened with the ground #$(ground), not light"
-fi
+if [[ $app_mode == dark ]]; then opened_as dark "in the dark app mode"; else opened_as light; fi
 colour_pairs "$app_mode, $scale %"
 close

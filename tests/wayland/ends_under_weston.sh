@@ -104,16 +104,9 @@ QT_QPA_PLATFORM=wayland "$program" >"$runtime/program.log" 2>&1 &
 pid=$!
 wait_for 20 toplevels_are 1 || fail "the window did not appear: $(cat "$runtime/program.log")"
 # As screen_contrast.sh's drawn, on the compositor's screenshot in place of an X window's.
-captions_drawn() {
-    window_shot &&
-        (($(ground_and_contrast "$shot" "$(caption_region)" | LC_ALL=C awk '{print ($3 >= 3)}')))
-}
+captions_drawn() { window_shot && caption_stands_out; }
 wait_for 30 captions_drawn || fail "no screenshot showed the window's captions within 30 s"
-if [[ $scheme == prefer-dark ]]; then
-    is_dark || fail "with prefer-dark the window opened with the ground #$(ground), not dark"
-else
-    is_light || fail "the window opened with the ground #$(ground), not light"
-fi
+if [[ $scheme == prefer-dark ]]; then opened_as dark "with prefer-dark"; else opened_as light; fi
 [[ -z ${TORVELIN_TEST_SHOTS:-} ]] || cp "$shot" "$TORVELIN_TEST_SHOTS/wayland-$scheme.png"
 captions_and_boxes_legible "$scheme"
 close_until_gone() { remote close; ((toplevels == 0)) && ended "$pid"; }
