@@ -159,19 +159,21 @@ class WebKitPage {
   async goto(url) {
     if (!this.#navigated) {
       this.#navigated = true;
-      if (!(await this.#firstPageAnswers(url))) {
-        console.error(`webkit.mjs: MiniBrowser answered nothing ${kFirstAnswerMs / 1000} s after opening ` +
-                      `${url}; opening it in a new MiniBrowser`);
-        await this.#send("DELETE", "", undefined, 5000).catch(() => {});
-        await this.#driver.stop();
-        ({ driver: this.#driver, base: this.#base } = await this.#openSession());
-        if (this.#viewport) await this.setViewport(this.#viewport);
-        await this.#send("POST", "/url", { url });
-      }
-    } else {
-      await this.#send("POST", "/url", { url });
+      if (await this.#firstPageAnswers(url)) return this.#newDocumentOpened();
+      await this.#reopen(url);
     }
+    await this.#send("POST", "/url", { url });
     await this.#newDocumentOpened();
+  }
+
+  // A new MiniBrowser in place of one that answered nothing after opening url, sized as it was.
+  async #reopen(url) {
+    console.error(`webkit.mjs: MiniBrowser answered nothing ${kFirstAnswerMs / 1000} s after opening ` +
+                  `${url}; opening it in a new MiniBrowser`);
+    await this.#send("DELETE", "", undefined, 5000).catch(() => {});
+    await this.#driver.stop();
+    ({ driver: this.#driver, base: this.#base } = await this.#openSession());
+    if (this.#viewport) await this.setViewport(this.#viewport);
   }
 
   // Whether the MiniBrowser opens url and then answers a script in time.
