@@ -215,11 +215,10 @@ async function navigate(page, url, id) {
 // element the focus, waiting in the page a frame at a time until it can take it (no busy loop:
 // the page goes on loading), and dispatches the key through the browser's input, as a keyboard
 // does: the page handles it when its main thread is free, and the protocol answers once it has.
-// The time is the page's own, when it handled the key
-// that had the effect: when the box first took a key, or a press first showed the results. A
-// press that came too soon is not kept by the floor, whose script answers only the presses after
-// it has come, as a user who presses again would find; the page keeps it. A key even on a touch
-// screen: a tap is answered before the page has seen it, and a missed one would never be told.
+// The time is the page's own, when it handled the key that had the effect: when the box first
+// took a key, or a press first showed the results. A press that came too soon is not kept by the
+// floor, whose script answers only the presses after it has come, as a user who presses again
+// would find; the page keeps it. A key even on a touch screen: a tap is answered before the page has seen it, and a missed one would never be told.
 async function keyUntil(page, id, key, what) {
   for (let tries = 0; tries < 1000; ++tries) {
     await page.evaluate(async (wanted, again) => {

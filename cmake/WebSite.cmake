@@ -1,6 +1,7 @@
 # The files a web server serves for the web edition, in one folder and nothing else: the page
-# with its style sheets, its script and the calculation's module inside it, the web app manifest, the service worker and the icons, the text and code with precompressed .gz and
-# .br siblings; and beside that folder, the server's configuration, whose security headers
+# with its style sheets, its script and the calculation's module inside it, the web app manifest,
+# the service worker and the icons, the text and code with precompressed .gz and .br siblings;
+# and beside that folder, the server's configuration, whose security headers
 # carry the page's content security policy.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Identity.cmake)
@@ -9,8 +10,9 @@ find_program(TORVELIN_BROTLI brotli REQUIRED)
 find_program(TORVELIN_NODE node REQUIRED)
 
 # The page's content security policy: WebAssembly, its one script and its one style sheet inside
-# it by their hashes (@SITE_SCRIPT_SOURCE@ and @SITE_STYLE_SOURCE@, which
-# web/make_site.cmake fills in), nothing else inline, nothing evaluated. The server adds frame-ancestors (web/nginx/torvelin-headers.conf.in).
+# it by their hashes (@SITE_SCRIPT_SOURCE@ and @SITE_STYLE_SOURCE@, which web/make_site.cmake
+# fills in), nothing else inline, nothing evaluated. The server adds frame-ancestors
+# (web/nginx/torvelin-headers.conf.in).
 set(TORVELIN_CONTENT_SECURITY_POLICY "default-src 'self'; script-src 'self' @SITE_SCRIPT_SOURCE@ 'wasm-unsafe-eval'; style-src @SITE_STYLE_SOURCE@; img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
 
 # torvelin_web_site(<module target> FOLDER <dir> SERVER <dir> NAME <cache name>

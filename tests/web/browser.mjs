@@ -222,6 +222,9 @@ export async function close(page) {
   if (!isDefault) await context.close();
 }
 
+/// The start of the page's last element, which holds the calculation's module as hexadecimal digits.
+export const moduleBytesTag = '<script type="text/plain" id="calculation-bytes">';
+
 export const inputIds = ["Text1", "Text2", "Text3", "Text4", "Text5"];
 export const resultIds = ["Text6", "Text7", "Text8"];
 

@@ -3,13 +3,10 @@
 // there calculates once it arrives; a module that cannot load is told in Russian.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { accessibleNodes, boxTexts, calculationReady, pressCalculate, resultsShown, typeInto,
-         waitFor, waitInPage } from "./browser.mjs";
+import { accessibleNodes, boxTexts, calculationReady, moduleBytesTag, pressCalculate, resultsShown,
+         typeInto, waitFor, waitInPage } from "./browser.mjs";
 import { gate } from "./gate.mjs";
 import { inEngines } from "./site_fixture.mjs";
-
-// The module's bytes come last in the page, after this.
-const kModuleBytes = '<script type="text/plain" id="calculation-bytes">';
 
 // Each way the page can be without its calculation: the form must still be there and take keys.
 // `network`: how the gate sends the page.
@@ -20,7 +17,7 @@ const withoutScripts = [
   // Bytes the browser cannot compile, as a network that garbles them or a browser without
   // WebAssembly would leave it: the page comes whole, its script runs.
   { name: "the calculation's bytes garbled on their way", options: {},
-    network: { at: kModuleBytes, rest: (bytes) => bytes.replace(/^[0-9a-f]{16}/, "0".repeat(16)) } },
+    network: { at: moduleBytesTag, rest: (bytes) => bytes.replace(/^[0-9a-f]{16}/, "0".repeat(16)) } },
 ];
 const kEngines = ["chromium", "firefox", "webkit"];
 inEngines(kEngines, (site, engine) => {
@@ -79,7 +76,7 @@ inEngines(kEngines, (site, engine) => {
   if (engine !== "webkit") test("«Вычислить» pressed before the module arrives calculates once it does", async () => {
     // The page's end, the module's bytes, is held until the test lets it go; the page's script
     // says when its listeners are on the form.
-    const network = await gate(site.url, { at: kModuleBytes });
+    const network = await gate(site.url, { at: moduleBytesTag });
     try {
       const page = await site.newPage();
       // Not until the page has come, which the held bytes delay: the driver's navigation comes

@@ -1,5 +1,5 @@
-// The served page with its style sheet, its script and its module inside it, as the Nu Html Checker (npm's vnu-jar, run by
-// Debian's Java) judges them: no error, no warning. The dialog's heading, say, is never empty.
+// The served page with its style sheet, its script and its module inside it, as the Nu Html
+// Checker (npm's vnu-jar, run by Debian's Java) judges them: no error, no warning. The dialog's heading, say, is never empty.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";

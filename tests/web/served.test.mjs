@@ -1,6 +1,6 @@
 // The site as deployed: nginx with the project's configuration (scripts/web-serve.sh) sends the
-// precompressed siblings to browsers that take them, every file revalidated on each visit, with the security headers; the page keeps to its content security
-// policy, with no violation, while it loads, calculates, explains and fails; and the licence
+// precompressed siblings to browsers that take them, every file revalidated on each visit, with
+// the security headers; the page keeps to its content security policy, with no violation, while it loads, calculates, explains and fails; and the licence
 // footer's links all resolve.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
@@ -10,8 +10,8 @@ import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
-import { calculationReady, freePort, pressCalculate, resultsShown, typeInto, waitFor,
-         waitInPage } from "./browser.mjs";
+import { calculationReady, freePort, moduleBytesTag, pressCalculate, resultsShown, typeInto,
+         waitFor, waitInPage } from "./browser.mjs";
 import { siteInChromium } from "./site_fixture.mjs";
 
 const siteFolder = process.env.TORVELIN_SITE;
@@ -76,7 +76,7 @@ test("every visit checks each file with the server; the headers guard the page",
   const style = inlineElement(html, "<style>", "</style>");
   const script = inlineElement(html, '<script type="module" async>', "</script>");
   // The module's bytes, which are data and never run: hexadecimal digits alone.
-  const bytes = inlineElement(html, '<script type="text/plain" id="calculation-bytes">', "</script>");
+  const bytes = inlineElement(html, moduleBytesTag, "</script>");
   assert.match(bytes.element, /^<script type="text\/plain" id="calculation-bytes">(?:[0-9a-f]{2})+<\/script>$/);
   for (const file of ["", "index.html", "service-worker.js", "COPYING.txt", "no-such-file"]) {
     const { headers, status } = await get(file, "br");
